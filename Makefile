@@ -1,0 +1,49 @@
+# The two commands of a fresh machine: `make run` and `make test` (both install what they need).
+
+BUILD     ?= build
+SAN_BUILD ?= build-san
+JOBS      ?= 2
+PROGRAMM   = $(BUILD)/zemo
+SAMPLE     = $(PROGRAMM)/Files/Test.Lga
+
+.PHONY: all deps build run test test-haupt test-san bench daten clean
+
+all: build
+
+deps:
+	scripts/install-deps.sh
+
+# The program with the desktop (when Qt 6 is there), the command-line program, tests, benchmarks.
+build: deps
+	cmake -S . -B $(BUILD) -G Ninja -DZEMO_WERROR=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -x $(PROGRAMM)/zemo ] && [ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
+		$(PROGRAMM)/zemo $(SAMPLE); \
+	else \
+		$(PROGRAMM)/zemo-cli info $(SAMPLE); \
+	fi
+
+# Every test: the full build, then the logic without Qt under AddressSanitizer and
+# UndefinedBehaviorSanitizer (clang), which also runs each fuzzer briefly.
+test: test-haupt test-san
+
+test-haupt: build
+	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600
+
+test-san: deps
+	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DZEMO_GUI=OFF -DZEMO_SANITIZE=ON \
+		-DZEMO_FUZZ=ON -DZEMO_BENCH=OFF -DZEMO_WERROR=ON
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 900 -L 'logik|fuzz'
+
+bench: build
+	$(BUILD)/bench/zemo_bench
+
+# Rewrites the shipped data files in data/ with the programs in tools/.
+daten: build
+	cmake --build $(BUILD) --target daten-neu
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs every Debian package ZEMO needs to build, run and test. Does nothing when all of
+# them are present. Run as root (or with sudo available).
+set -euo pipefail
+
+pakete=(
+    # build
+    build-essential cmake ninja-build pkg-config git
+    # second compiler: sanitizer build and the fuzzers
+    clang libclang-rt-14-dev
+    # libraries
+    nlohmann-json3-dev qt6-base-dev qt6-translations-l10n
+    # tests and benchmarks
+    libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+fehlend=()
+for p in "${pakete[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        fehlend+=("$p")
+    fi
+done
+
+if [ ${#fehlend[@]} -eq 0 ]; then
+    exit 0
+fi
+
+echo "Installiere: ${fehlend[*]}"
+als_root=()
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null; then
+        als_root=(sudo)
+    else
+        echo "Fehlende Pakete: ${fehlend[*]} (bitte als root ausführen)" >&2
+        exit 1
+    fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+"${als_root[@]}" apt-get update -qq
+"${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
