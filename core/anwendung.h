@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "core/benutzer.h"
@@ -30,6 +31,7 @@ struct Anwendung {
     bool Gespeichert = true;          // no editing dialog opened since load, save, new league
     bool BeendenBestaetigt = false;
     double VorschlagDatum = 0;  // proposed date of a new pairing in the match dialog
+    std::mt19937 Zufall;        // seeded once at start-up; tests seed it themselves
 
     // What the main window shows of the league file handling.
     std::string Projektname;

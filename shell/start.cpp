@@ -1,5 +1,6 @@
 #include "shell/start.h"
 
+#include <random>
 #include <system_error>
 
 #include "core/dateien.h"
@@ -55,6 +56,7 @@ std::unique_ptr<Anwendung> Programmstart(Benutzer& benutzer, const Uhr& uhr,
     a->BeendenBestaetigt = false;
     LigaReset(a->L(), a->pfade, uhr.heute());
     a->VorschlagDatum = uhr.jetzt();
+    a->Zufall.seed(std::random_device{}());
     return a;
 }
 

@@ -1,0 +1,113 @@
+#include "shell/haupt_menue.h"
+
+#include "core/ini.h"
+#include "core/zahlen.h"
+
+namespace zemo {
+namespace fs = std::filesystem;
+
+Hersteller HerstellerLesen(const Pfade& pfade) {
+    const IniDatei ini = IniDatei::Lesen(pfade.ProgrammPfad / "Setting.ini");
+    return {ini.wert("Hersteller", "Homepage").value_or(""),
+            ini.wert("Hersteller", "Update").value_or(""),
+            ini.wert("Hersteller", "EMail").value_or("")};
+}
+
+Main::Main(Anwendung& a) : a_(a), hersteller_(HerstellerLesen(a.pfade)) {}
+
+void Main::AllesVerbergen() {
+    Hervorgehoben.fill(false);
+    HerstellerHervorgehoben = false;
+    AbgleichHervorgehoben = false;
+    ServiceSichtbar = false;
+}
+
+void Main::MausUeberBereich(Bereich b) {
+    AllesVerbergen();
+    Hervorgehoben[static_cast<int>(b)] = true;
+}
+
+void Main::MausUeberService() {
+    ServiceHoehe = 30;
+    ServiceSichtbar = true;
+}
+
+bool Main::ServiceTimerTick() {
+    ServiceHoehe += 10;
+    return ServiceHoehe <= 144;
+}
+
+void Main::BereichClick(Bereich b) {
+    AllesVerbergen();
+    if (b == Bereich::Datei) return;  // the file area does not mark the league as changed
+    a_.Gespeichert = false;
+    if (b == Bereich::Teams) AktuellerSpieler = 1;
+    if (b == Bereich::Ergebnisse) AktuelleRunde = Kalender(a_.uhr.heute()).monat <= 6 ? 2 : 1;
+}
+
+void Main::Oeffnen(const std::string& adresse) {
+    if (adresse.empty())
+        a_.benutzer.Information(kNichtVerfuegbar);
+    else
+        a_.benutzer.Oeffnen(adresse);
+}
+
+void Main::ProjektClick() {
+    if (a_.benutzer.Frage("Soll das Dateiverzeichnis geöffnet werden ?", Knoepfe::JaNein) ==
+        Antwort::Ja)
+        a_.benutzer.Oeffnen(a_.pfade.Pfad_Files.string());
+}
+
+void Main::HerstellerClick() {
+    if (a_.benutzer.Frage("Möchten Sie die ORBQ-Homepage besuchen ?", Knoepfe::JaNein) !=
+        Antwort::Nein)
+        Oeffnen(hersteller_.Homepage);
+}
+
+void Main::UpdateClick() {
+    if (a_.benutzer.Frage("Möchten Sie nach einem neuen Update suchen ?", Knoepfe::JaNein) !=
+        Antwort::Nein)
+        Oeffnen(hersteller_.Update);
+}
+
+void Main::SperrLabelClick() {
+    a_.benutzer.Meldung(
+        "Die Staffel ist online gerade gesperrt.\r\r"
+        "Diese Sperre ist zu Ihrem Schutz, damit Sie in Ruhe mit der\r"
+        "Staffel arbeiten können, ohne das Nutzer in dieser Zeit\r"
+        "unbemerkt Daten ändern können.\r\r"
+        "Sie können die Sperre bereits früher durch einen\r"
+        "Datenabgleich ZUM Server wieder aufheben.\r");
+}
+
+// --- path settings ---------------------------------------------------------------------------
+
+namespace {
+// The rows in their order on the dialog.
+constexpr fs::path Pfade::*kZeilenFeld[SettingForm::kZeilen] = {
+    &Pfade::Pfad_Files, &Pfade::Pfad_Export, &Pfade::Pfad_HTML, &Pfade::Pfad_Temp,
+    &Pfade::Pfad_Bericht};
+}  // namespace
+
+SettingForm::SettingForm(Anwendung& a) : a_(a) {
+    for (int z = 0; z < kZeilen; ++z) Pfad[z] = (a.pfade.*kZeilenFeld[z]).string();
+}
+
+void SettingForm::DurchsuchenClick(int z) {
+    zeile_ = z;
+    AuswahlOrdner = Pfad[z];
+    AuswahlSichtbar = true;
+}
+
+void SettingForm::AuswahlUebernehmen(const std::string& ordner) {
+    Pfad[zeile_] = ordner;
+    AuswahlSichtbar = false;
+}
+
+void SettingForm::ZurueckClick() {
+    for (int z = 0; z < kZeilen; ++z) a_.pfade.*kZeilenFeld[z] = Pfad[z];
+    if (!PfadeSchreiben(a_.pfade))
+        a_.benutzer.Fehler("Die Einstellungen konnten nicht gespeichert werden !");
+}
+
+}  // namespace zemo
