@@ -1,0 +1,84 @@
+// zemo-bildschirmfotos ORDNER: pictures of the main window and the dialogs, drawn on the
+// offscreen platform with the sample league, for the documentation.
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+
+#include "core/benutzer.h"
+#include "core/liga_datei.h"
+#include "shell/start.h"
+#include "ui/t_backup_form.h"
+#include "ui/t_credits.h"
+#include "ui/t_liga_name.h"
+#include "ui/t_main.h"
+#include "ui/t_setting_form.h"
+#include "ui/t_verwaltung.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// `vorbereiten` runs once the window is shown, after the offscreen pointer's enter events.
+bool Foto(QWidget& w, const QString& datei, const std::function<void()>& vorbereiten = {}) {
+    w.show();
+    QApplication::processEvents();
+    if (vorbereiten) vorbereiten();
+    const bool gut = w.grab().save(datei);
+    w.hide();
+    if (!gut) std::cerr << "Fehler: " << datei.toStdString() << " nicht geschrieben\n";
+    return gut;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName(QStringLiteral("ZEMO"));
+    if (argc != 2) {
+        std::cerr << "Aufruf: zemo-bildschirmfotos ORDNER\n";
+        return 2;
+    }
+    const QString ziel = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(ziel);
+
+    zemo::StillerBenutzer benutzer;
+    zemo::SystemUhr uhr;
+    const fs::path programm =
+        zemo::ProgrammPfadErmitteln(QApplication::applicationFilePath().toStdString());
+    const auto a = zemo::Programmstart(benutzer, uhr, programm);
+    if (!a) return 1;
+    a->LigaDatei = programm / "Files/Test.Lga";
+    if (zemo::LigaLaden(*a, false) != zemo::LadeErgebnis::Geladen) return 1;
+    a->Projektname = "Test";
+
+    bool gut = true;
+    zemo::TMain haupt(*a);
+    gut &= Foto(haupt, ziel + "/hauptmenue.png", [&] {
+        haupt.steuerung().MausUeberHintergrund();
+        haupt.Aktualisieren();
+    });
+    gut &= Foto(haupt, ziel + "/hauptmenue-hervorgehoben.png", [&] {
+        haupt.steuerung().MausUeberBereich(zemo::Bereich::Ergebnisse);
+        haupt.Aktualisieren();
+    });
+
+    zemo::TVerwaltung verwaltung(*a, nullptr);
+    verwaltung.ZeigenAusMenue();
+    gut &= Foto(verwaltung, ziel + "/verwaltung.png");
+    zemo::TLigaName name(*a, nullptr);
+    gut &= Foto(name, ziel + "/liga-name.png");
+    zemo::TBackupForm backup(*a, nullptr);
+    gut &= Foto(backup, ziel + "/backup.png");
+    zemo::TSettingForm einstellungen(*a, nullptr);
+    gut &= Foto(einstellungen, ziel + "/einstellungen.png");
+    zemo::TCredits credits(*a, nullptr);
+    gut &= Foto(credits, ziel + "/credits.png");
+    zemo::TIntro intro(nullptr);
+    gut &= Foto(intro, ziel + "/intro.png");
+    return gut ? 0 : 1;
+}

@@ -1,0 +1,155 @@
+// The views: opened from their callers, bound to their controllers, closed by their back
+// picture.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/ini.h"
+#include "core/liga_datei.h"
+#include "hilfe/testhilfe.h"
+#include "ui/bilder.h"
+#include "ui/t_backup_form.h"
+#include "ui/t_liga_name.h"
+#include "ui/t_main.h"
+#include "ui/t_setting_form.h"
+#include "ui/t_verwaltung.h"
+
+namespace zemo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::DateiSchreiben;
+using test::Umgebung;
+
+template <typename T = QWidget>
+T* Kind(QObject* eltern, const char* name) {
+    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+TEST(TMain, OhneLigaZeigtDerStartNurDieVerwaltung) {
+    Umgebung u;
+    TMain haupt(u.a());
+    haupt.Starten(std::nullopt, false);
+    EXPECT_FALSE(haupt.isVisible());
+    TVerwaltung* v = haupt.verwaltung();
+    ASSERT_TRUE(v->isVisible());
+    EXPECT_FALSE(Kind<QPushButton>(v, "LigaSpeichern")->isEnabled());
+    EXPECT_FALSE(Kind(v, "Zurueck")->isVisibleTo(v));
+    v->reject();
+}
+
+TEST(TMain, MitLigaAufDerBefehlszeileStehtDasHauptfenster) {
+    Umgebung u;
+    u.liga().Einstellungen.Liga.set("Kreisliga");
+    const fs::path datei = u.ordner / "Kreis.Lga";
+    DateiSchreiben(datei, LigaBytes(u.liga()));
+    TMain haupt(u.a());
+    haupt.Starten(datei.string(), false);
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_FALSE(haupt.verwaltung()->isVisible());
+    EXPECT_EQ(Kind<QLabel>(&haupt, "Projektname")->text(), QStringLiteral("Kreis"));
+    EXPECT_EQ(haupt.size(), QSize(792, 543));
+
+    // Pointing at an area highlights it; a click opens the file management from the menu.
+    auto* datei1 = Kind<Bild>(&haupt, "Bereich1");
+    QTest::mouseMove(datei1);
+    emit datei1->beruehrt();
+    EXPECT_TRUE(datei1->hervorgehoben());
+    Klick(datei1);
+    EXPECT_TRUE(haupt.verwaltung()->isVisible());
+    EXPECT_TRUE(Kind<QPushButton>(haupt.verwaltung(), "LigaSpeichern")->isEnabled());
+    EXPECT_FALSE(datei1->hervorgehoben());
+    haupt.verwaltung()->reject();
+
+    // The exit question: No keeps the window, Yes ends and deletes the autosave copies.
+    DateiSchreiben(u.a().pfade.Pfad_Files / "Kreis.Tmp", "x");
+    u.benutzer.antworten = {Antwort::Nein, Antwort::Ja};
+    EXPECT_FALSE(haupt.close());
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_TRUE(haupt.close());
+    EXPECT_FALSE(fs::exists(u.a().pfade.Pfad_Files / "Kreis.Tmp"));
+    EXPECT_EQ(u.benutzer.texte().back(), "Wollen sie ZEMO wirklich beenden ?");
+}
+
+TEST(TVerwaltung, NeueLigaUeberDenNamensdialog) {
+    Umgebung u;
+    TMain haupt(u.a());
+    haupt.Starten(std::nullopt, false);
+    TVerwaltung* v = haupt.verwaltung();
+    Klick(Kind(v, "NeueLiga"));
+    auto* name = v->findChild<TLigaName*>();
+    ASSERT_NE(name, nullptr);
+    ASSERT_TRUE(name->isVisible());
+    auto* edit = Kind<QLineEdit>(name, "LigaN");
+    auto* uebernehmen = Kind<QPushButton>(name, "Uebernehmen");
+    QTest::keyClicks(edit, "Be");
+    EXPECT_FALSE(uebernehmen->isEnabled());
+    QTest::keyClicks(edit, "zirks liga.");
+    EXPECT_EQ(edit->text(), QStringLiteral("Bezirksliga"));
+    EXPECT_TRUE(uebernehmen->isEnabled());
+
+    QSignalSpy gestartet(&haupt, &TMain::gestartet);
+    Klick(uebernehmen);
+    EXPECT_TRUE(fs::exists(u.a().pfade.Pfad_Files / "Bezirksliga.Lga"));
+    ASSERT_TRUE(gestartet.wait(2000));  // the file management closes after a moment
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(Kind<QLabel>(&haupt, "Projektname")->text(), QStringLiteral("Bezirksliga"));
+}
+
+TEST(TVerwaltung, SpeichernFragtUndSchreibt) {
+    Umgebung u;
+    u.liga().Einstellungen.DateiName.set("Kreis");
+    TVerwaltung v(u.a(), nullptr);
+    v.ZeigenAusMenue();
+    v.show();
+    u.benutzer.antworten = {Antwort::Ja};
+    Klick(Kind(&v, "LigaSpeichern"));
+    EXPECT_EQ(fs::file_size(u.a().pfade.Pfad_Files / "Kreis.Lga"), kLigaGroesse);
+    EXPECT_EQ(u.benutzer.texte().front(), "Liga-Daten unter \"Kreis\" speichern ?");
+    // A button of an area that does not exist yet says so and does nothing else.
+    Klick(Kind(&v, "FTP"));
+    EXPECT_EQ(u.benutzer.letzterText(), "Dieser Bereich ist noch nicht verfügbar.");
+}
+
+TEST(TSettingForm, DerZurueckpfeilSchreibtDieOrdner) {
+    Umgebung u;
+    TSettingForm s(u.a(), nullptr);
+    s.show();
+    auto* files = Kind<QLineEdit>(&s, "Pfad1");
+    EXPECT_EQ(files->text().toStdString(), (u.ordner / "Files").string());
+    EXPECT_FALSE(Kind(&s, "Auswahl")->isVisible());
+    Klick(Kind(&s, "Durchsuchen1"));
+    EXPECT_TRUE(Kind(&s, "Auswahl")->isVisible());
+    files->clear();
+    QTest::keyClicks(files, "/daten/ligen");
+    Klick(Kind(&s, "Zurueck"));
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_EQ(u.a().pfade.Pfad_Files, fs::path("/daten/ligen"));
+    EXPECT_EQ(IniDatei::Lesen(u.ordner / "Setting.ini").wert("Pfade", "Pfad_Files"),
+              "/daten/ligen");
+}
+
+TEST(TBackupForm, ZeigtDasZielUndSichert) {
+    Umgebung u;
+    DateiSchreiben(u.a().pfade.Pfad_Files / "Kreis.Lga", "liga");
+    TBackupForm b(u.a(), nullptr);
+    b.show();
+    const fs::path ziel = u.a().pfade.Pfad_Files / "Backup_20260315";
+    EXPECT_EQ(Kind<QLineEdit>(&b, "Ziel")->text().toStdString(), ziel.string());
+    Klick(Kind(&b, "BackupStarten"));
+    EXPECT_TRUE(fs::exists(ziel / "Kreis.Lga"));
+    EXPECT_EQ(u.benutzer.letzterText(), "Das Backup wurde erfolgreich ausgeführt !");
+    EXPECT_FALSE(b.isVisible());
+}
+
+}  // namespace
+}  // namespace zemo

@@ -1,0 +1,35 @@
+#include "ui/dialoge.h"
+
+#include <QHBoxLayout>
+
+#include "shell/haupt_menue.h"
+#include "ui/bilder.h"
+
+namespace zemo {
+
+QLabel* Ueberschrift(const QString& text, QWidget* eltern) {
+    auto* l = new QLabel(text, eltern);
+    QFont f = l->font();
+    f.setPixelSize(20);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: #21558f; padding-bottom: 6px;"));
+    return l;
+}
+
+QWidget* ZurueckLeiste(ZurueckBild*& bild, QWidget* eltern) {
+    auto* leiste = new QWidget(eltern);
+    auto* zeile = new QHBoxLayout(leiste);
+    zeile->setContentsMargins(0, 8, 0, 0);
+    auto* hinweis = new QLabel(QStringLiteral("Zurück zum Hauptmenü"), leiste);
+    hinweis->setStyleSheet(QStringLiteral("color: #666;"));
+    bild = new ZurueckBild(leiste);
+    zeile->addStretch();
+    zeile->addWidget(hinweis);
+    zeile->addWidget(bild);
+    return leiste;
+}
+
+void NichtVerfuegbar(Anwendung& a) { a.benutzer.Information(Main::kNichtVerfuegbar); }
+
+}  // namespace zemo
