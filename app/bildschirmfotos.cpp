@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QTabWidget>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "shell/start.h"
 #include "ui/t_backup_form.h"
 #include "ui/t_credits.h"
+#include "ui/t_grunddaten.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
 #include "ui/t_setting_form.h"
@@ -78,6 +80,12 @@ int main(int argc, char** argv) {
     gut &= Foto(einstellungen, ziel + "/einstellungen.png");
     zemo::TCredits credits(*a, nullptr);
     gut &= Foto(credits, ziel + "/credits.png");
+    zemo::TGrunddaten grunddaten(*a, nullptr);
+    const char* seiten[] = {"ligadaten", "spielsystem", "optionen", "staffelleiter"};
+    for (int i = 0; i < 4; ++i)
+        gut &= Foto(grunddaten, ziel + "/grunddaten-" + seiten[i] + ".png", [&] {
+            grunddaten.findChild<QTabWidget*>(QStringLiteral("Seiten"))->setCurrentIndex(i);
+        });
     zemo::TIntro intro(nullptr);
     gut &= Foto(intro, ziel + "/intro.png");
     return gut ? 0 : 1;

@@ -1,10 +1,13 @@
 // zemo: the desktop program.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "core/pfade.h"
@@ -13,6 +16,8 @@
 #include "ui/t_main.h"
 
 int main(int argc, char** argv) {
+    QElapsedTimer seitStart;
+    seitStart.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ZEMO"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZEMO"));
@@ -24,6 +29,8 @@ int main(int argc, char** argv) {
         QApplication::installTranslator(&qtDeutsch);
 
     zemo::QtBenutzer benutzer;
+    const bool messung = qEnvironmentVariableIntValue("ZEMO_STARTMESSUNG") == 1;
+    benutzer.Unbeaufsichtigt(messung);
     zemo::SystemUhr uhr;
     const std::filesystem::path programm =
         zemo::ProgrammPfadErmitteln(QApplication::applicationFilePath().toStdString());
@@ -31,6 +38,14 @@ int main(int argc, char** argv) {
     if (!anwendung) return 1;
 
     zemo::TMain fenster(*anwendung);
+    // ZEMO_STARTMESSUNG=1: print the time to the shown main window and end (bench/startzeit.sh).
+    if (messung)
+        QObject::connect(&fenster, &zemo::TMain::gestartet, &fenster, [&] {
+            QApplication::processEvents();
+            std::printf("%lld\n", static_cast<long long>(seitStart.nsecsElapsed() / 1000));
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     std::optional<std::string> parameter;
     const QStringList argumente = QApplication::arguments();
     if (argumente.size() > 1) parameter = argumente[1].toStdString();

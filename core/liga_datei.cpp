@@ -26,10 +26,11 @@ Lesestatus LigaDateiLesen(const fs::path& datei, LigaDaten& ziel) {
 }
 
 std::string DateiNameAusPfad(const fs::path& datei) {
-    std::string name = datei.filename().string();
+    // Characters, not bytes: a UTF-8 name loses four whole characters.
+    std::string name = Utf8ZuCp1252(datei.filename().string());
     name = name.size() > 4 ? name.substr(0, name.size() - 4) : std::string();
     Text<20> t{};
-    t.set(name);
+    t.setRoh(name);
     return t.get();
 }
 

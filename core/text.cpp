@@ -49,6 +49,10 @@ std::size_t Utf8Lesen(std::string_view s, std::size_t i, char32_t& c) {
         if ((f & 0xC0) != 0x80) return 0;
         c = (c << 6) | (f & 0x3F);
     }
+    // Overlong forms ("\xC0\xAF" for "/"), surrogates and values beyond Unicode are no
+    // characters: they go byte by byte like any other broken sequence.
+    static constexpr char32_t kKleinster[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (c < kKleinster[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return 0;
     return n;
 }
 

@@ -29,7 +29,10 @@ constexpr long long kTage1899Bis1970 = 25569;
 
 int TextZuZahl(std::string_view text) {
     text = OhneLeerzeichen(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return kKeineZahl;  // "+-5" is no number
+    }
     int wert = 0;
     const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
     if (text.empty() || fehler != std::errc() || ende != text.data() + text.size())

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+#include <cstdio>
 
 namespace zemo {
 
@@ -37,22 +38,31 @@ namespace {
 
 QString Titel() { return QApplication::applicationDisplayName(); }
 
-void Zeigen(QWidget* eltern, QMessageBox::Icon symbol, std::string_view text) {
-    QMessageBox box(symbol, Titel(), Anzeigetext(text), QMessageBox::Ok, eltern);
+
+}  // namespace
+
+void QtBenutzer::Meldung(std::string_view text) { Zeigen(QMessageBox::NoIcon, text); }
+void QtBenutzer::Information(std::string_view text) { Zeigen(QMessageBox::Information, text); }
+void QtBenutzer::Warnung(std::string_view text) { Zeigen(QMessageBox::Warning, text); }
+void QtBenutzer::Fehler(std::string_view text) { Zeigen(QMessageBox::Critical, text); }
+
+void QtBenutzer::Zeigen(QMessageBox::Icon symbol, std::string_view text) {
+    if (unbeaufsichtigt_) {
+        std::fprintf(stderr, "%s\n", Anzeigetext(text).toLocal8Bit().constData());
+        return;
+    }
+    QMessageBox box(symbol, Titel(), Anzeigetext(text), QMessageBox::Ok, Fenster());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
 
-}  // namespace
-
-void QtBenutzer::Meldung(std::string_view text) { Zeigen(Fenster(), QMessageBox::NoIcon, text); }
-void QtBenutzer::Information(std::string_view text) {
-    Zeigen(Fenster(), QMessageBox::Information, text);
-}
-void QtBenutzer::Warnung(std::string_view text) { Zeigen(Fenster(), QMessageBox::Warning, text); }
-void QtBenutzer::Fehler(std::string_view text) { Zeigen(Fenster(), QMessageBox::Critical, text); }
-
 Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
+    if (unbeaufsichtigt_) {
+        std::fprintf(stderr, "%s -> Nein\n", Anzeigetext(text).toLocal8Bit().constData());
+        return knoepfe == Knoepfe::OkAbbrechen || knoepfe == Knoepfe::JaAbbrechen
+                   ? Antwort::Abbrechen
+                   : Antwort::Nein;
+    }
     QMessageBox box(QMessageBox::Question, Titel(), Anzeigetext(text), QMessageBox::NoButton,
                     Fenster());
     struct Knopf {

@@ -2,6 +2,7 @@
 // The user port on the desktop: message boxes with German buttons, file and folder choosers,
 // the desktop's handler for files and addresses, the clipboard, the busy cursor.
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -13,6 +14,9 @@ class QtBenutzer final : public Benutzer {
 public:
     // The window message boxes belong to; the active window when none is set.
     void FensterSetzen(QWidget* fenster) { fenster_ = fenster; }
+    // For unattended runs (the start-up measurement): messages go to standard error and
+    // questions are answered No, without a window.
+    void Unbeaufsichtigt(bool an) { unbeaufsichtigt_ = an; }
 
     void Meldung(std::string_view text) override;
     void Information(std::string_view text) override;
@@ -32,7 +36,9 @@ public:
 
 private:
     QWidget* Fenster() const;
+    void Zeigen(QMessageBox::Icon symbol, std::string_view text);
     QPointer<QWidget> fenster_;
+    bool unbeaufsichtigt_ = false;
 };
 
 // "\r" of the program's texts as a line break.

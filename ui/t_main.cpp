@@ -9,6 +9,7 @@
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
 #include "ui/t_credits.h"
+#include "ui/t_grunddaten.h"
 #include "ui/t_verwaltung.h"
 
 namespace zemo {
@@ -199,10 +200,15 @@ void TMain::mouseMoveEvent(QMouseEvent*) {
 void TMain::BereichOeffnen(Bereich b) {
     steuerung_.BereichClick(b);
     Aktualisieren();
-    if (b == Bereich::Datei)
+    if (b == Bereich::Datei) {
         VerwaltungOeffnen(false);
-    else
+    } else if (b == Bereich::Grunddaten) {
+        auto* dialog = new TGrunddaten(a_, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    } else {
         NichtVerfuegbar(a_);
+    }
 }
 
 void TMain::VerwaltungOeffnen(bool beimStart) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "hilfe/testhilfe.h"
 #include "ui/bilder.h"
 #include "ui/t_backup_form.h"
+#include "ui/t_grunddaten.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
 #include "ui/t_setting_form.h"
@@ -149,6 +151,53 @@ TEST(TBackupForm, ZeigtDasZielUndSichert) {
     EXPECT_TRUE(fs::exists(ziel / "Kreis.Lga"));
     EXPECT_EQ(u.benutzer.letzterText(), "Das Backup wurde erfolgreich ausgeführt !");
     EXPECT_FALSE(b.isVisible());
+}
+
+}  // namespace
+}  // namespace zemo
+
+namespace zemo {
+namespace {
+
+TEST(TGrunddaten, OeffnetAusDemMenueUndSpeichertBeimZurueck) {
+    Umgebung u;
+    u.liga().Einstellungen.DateiName.set("Kreis");
+    u.liga().Einstellungen.Region.set("Bezirk Süd");
+    TMain haupt(u.a());
+    haupt.show();
+    Klick(Kind(&haupt, "Bereich2"));
+    auto* g = haupt.findChild<TGrunddaten*>();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(g->isVisible());
+    EXPECT_FALSE(u.a().Gespeichert);
+
+    auto* region = Kind<QLineEdit>(g, "Region");
+    EXPECT_EQ(region->text(), QStringLiteral("Bezirk Süd"));  // record -> control
+    auto* liga = Kind<QLineEdit>(g, "Liga");
+    QTest::keyClicks(liga, "Kreisliga Nord");
+    auto* punkte = Kind<QComboBox>(g, "PunkteBox");
+    punkte->setCurrentIndex(2);
+    emit punkte->activated(2);
+    Klick(Kind(g, "Zurueck"));
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_EQ(u.liga().Einstellungen.Liga.get(), "Kreisliga Nord");  // control -> record
+    EXPECT_EQ(u.liga().Einstellungen.Punkte, 3);
+    EXPECT_TRUE(fs::exists(u.a().pfade.Pfad_Files / "Kreis.Tmp"));  // closing autosaves
+}
+
+TEST(TGrunddaten, EinFaktorOhneZahlHaeltDenDialogOffen) {
+    Umgebung u;
+    u.liga().Einstellungen.ExtraQuotient = 11;
+    TGrunddaten g(u.a(), nullptr);
+    g.show();
+    EXPECT_FALSE(Kind(&g, "QuotPanel")->isHidden());  // on a page not in front
+    auto* erfolg = Kind<QLineEdit>(&g, "QuotErfolgEdit");
+    erfolg->clear();
+    QTest::keyClicks(erfolg, "abc");
+    Klick(Kind(&g, "Zurueck"));
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
+    EXPECT_NE(u.benutzer.letzterText().find("'abc'"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,63 @@
+// Generating both halves of a full 16-team schedule from a pairing matrix.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "core/anwendung.h"
+#include "core/liga_reset.h"
+#include "core/zahlen.h"
+#include "schedule/plan_erstellen.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace zemo;
+
+// A round robin by the circle method for every table size.
+PaarungsMatrix Kreis() {
+    PaarungsMatrix m;
+    for (int M = 4; M <= 16; M += 2) {
+        const int n = M - 1;
+        for (int r = 1; r <= n; ++r) {
+            m.setzen(M, r, 1, r % 2 ? Paarung{r, M} : Paarung{M, r});
+            for (int i = 1; i < M / 2; ++i)
+                m.setzen(M, r, i + 1, {(r - 1 + i) % n + 1, (r - 1 - i + n) % n + 1});
+        }
+    }
+    return m;
+}
+
+void BM_BeideRundenSechzehnTeams(benchmark::State& state) {
+    const fs::path ordner =
+        fs::temp_directory_path() / ("zemo-bench-plan-" + std::to_string(::getpid()));
+    fs::create_directories(ordner / "Bericht");
+    SkriptBenutzer benutzer;
+    FesteUhr uhr(DatumWert(2026, 3, 15));
+    Anwendung a(benutzer, uhr, StandardPfade(ordner));
+    LigaReset(a.L(), a.pfade, uhr.heute());
+    a.L().Einstellungen.DateiName.set("Bench");
+    a.L().Einstellungen.SpielNrAnzeigen = 1;
+    for (int t = 1; t <= kTeams; ++t) {
+        a.L().team(t).Name.set("Team " + std::to_string(t));
+        a.L().team(t).Spieltag = u8(t % 7);
+        a.L().team(t).Zeit.set("19:30");
+    }
+    PlanVorgaben v;
+    v.matrix = Kreis();
+    v.reihenfolge = StartReihenfolge(a.L());
+    v.nummern = {1, 3, 1};
+    for (int i = 0; i < kTeams; ++i) v.wochen[i] = DatumWert(2026, 9, 12) + 7.0 * i;
+    for (auto _ : state) {
+        v.runde = 1;
+        benchmark::DoNotOptimize(PaarungenAnlegen(a, v));
+        v.runde = 2;
+        benchmark::DoNotOptimize(PaarungenAnlegen(a, v));
+    }
+    std::error_code f;
+    fs::remove_all(ordner, f);
+}
+BENCHMARK(BM_BeideRundenSechzehnTeams);
+
+}  // namespace

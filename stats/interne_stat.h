@@ -1,0 +1,79 @@
+#pragma once
+// The internal statistics view: one statistic of the league as formatted text, to be read,
+// copied or printed without any other program. It computes nothing of its own; it runs the
+// computation unit and writes its work tables as lines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/anwendung.h"
+#include "stats/rechnen.h"
+
+namespace zemo {
+
+enum class Statistik {
+    Anschriften,
+    Tabelle,
+    Spielplan,
+    EinzelRangliste,
+    DoppelRangliste,
+    Bilanzen,
+    Sonstiges
+};
+
+// One line of the rich text with its look.
+struct StatZeile {
+    std::string text;
+    std::string schrift = "Courier New";
+    int groesse = 10;
+    bool fett = false;
+    bool zentriert = false;
+    friend bool operator==(const StatZeile&, const StatZeile&) = default;
+};
+
+// What the printer gets.
+struct StatDruck {
+    std::string titel;
+    std::vector<StatZeile> zeilen;
+};
+
+class InterneStat {
+  public:
+    // option: the index of the option chosen in the statistics dialog, in the order of its
+    // list ("Tabelle", "Tabelle (Heimspiele)", ...).
+    InterneStat(Anwendung& a, Statistik art, int option);
+
+    const std::string Caption = "Interne Statistik";
+    std::vector<StatZeile> zeilen;
+    bool Verfuegbar = true;  // false for a statistic this view does not produce
+
+    // The text as a whole, lines joined with CR LF.
+    std::string Text() const;
+
+    void DruckerEinstellenClick() { DruckerDialogAnzeigen = true; }
+    bool DruckerDialogAnzeigen = false;
+    StatDruck DruckenClick() const;
+    void MarkierungKopierenClick(std::string_view markierung);
+    void ZurueckClick() { Geschlossen = true; }
+    bool Geschlossen = false;
+
+  private:
+    Anwendung& a_;
+    Rechnen r_;
+
+    void Kopf();
+    void Titel(const std::string& text);
+    void Koerper(const std::string& text);
+    void Tabelle(int option);
+    void EinzelRangliste(int option);
+    void DoppelRangliste(int option);
+    // option 0 both halves, 1 the Hinrunde, 2 the Rückrunde; always with the results.
+    void Spielplan(int option);
+    void Anschriften();
+};
+
+// The team as named in the internal statistics: club name and the team-number suffix.
+std::string StatTeamName(const LigaDaten& liga, int team);
+
+}  // namespace zemo

@@ -1,0 +1,102 @@
+#pragma once
+// The dialog that adds a player to a team's roster: a new player, a player taken over from
+// another division's league file, or a player of another team of the same club as a
+// substitute.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/anwendung.h"
+
+namespace zemo {
+
+inline constexpr const char* kNeuerSpielerHilfe =
+    "Neuen Spieler hinzufügen\r"
+    "\r"
+    "Bitte wählen Sie zuerst aus, ob der neue Spieler ein wirklich neuer Spieler\r"
+    "ist, oder ob er bereits im Datenbestand ist (z.B. 2 Team, gleicher Verein).\r"
+    "\r"
+    "Ersatz aus Team/Pos : Bitte hier das eigentliche Team des Spieler eintragen,\r"
+    "     wenn der Spieler ein Ersatzspieler ist.\r"
+    "Geb.Datum : Das Geburtsdatum kann nur eingegeben werden, wenn diese Funktion\r"
+    "     vorher bei den Grunddaten aktiviert wurde.\r"
+    "JES : Um einen Jugendersatzspieler zu erstellen bitte sowohl \"Jugend\" anklicken,\r"
+    "     als auch einen Eintrag unter \"Ersatz aus Team/Pos\" machen.";
+inline constexpr const char* kErsatzHilfe =
+    "Bitte wie folgt eintragen :  III/6  (für -> 3.Team, Platz 6)";
+
+// A player found in another division's league file.
+struct FremdSpieler {
+    std::string text;  // "Nachname, Vorname (Team II)"
+    SpielerDaten spieler;
+    int position = 0;  // roster position there
+    int teamNr = 0;
+    std::string code;  // the roster entry's substitute code there
+};
+
+struct FremdLigen {
+    std::vector<std::string> ligen;  // the league files read
+    std::vector<FremdSpieler> spieler;
+};
+
+// Reads every *.Lga of the files folder except the league's own (files that are no current
+// league file or have no season are skipped) and lists their roster players, sorted.
+FremdLigen FremdSpielerLesen(const Anwendung& a);
+
+class NeuerSpieler {
+public:
+    NeuerSpieler(Anwendung& a, int team);
+
+    int Weg = 1;  // 1 new, 2 from another division, 3 from the club's other teams
+
+    // way 1
+    std::string Vorname, Nachname, GebDatum, Ersatz, SpielerNr;
+    bool Jugend = false, Sperrvermerk = false, Reserve = false, SES = false, Weiblich = false,
+         JES = false, WenigSpiele = false, JuFo = false;
+    bool GebDatumAktiv = false;
+    std::uint32_t GebDatumFarbe = 0xC0C0C0;
+    bool SpielerNrAktiv = false;
+    std::string Fokus;
+
+    // way 2
+    std::vector<std::string> Weg2Liste;
+    int Weg2Index = -1;
+    // way 3
+    std::vector<std::string> Weg3Liste;
+    int Weg3Index = -1;
+
+    bool geschlossen = false;
+    // The team dialog shows its roster again with the given position selected.
+    std::function<void(int)> KaderGeaendert;
+
+    void Weg1Click();
+    void Weg2Click();
+    void Weg3Click();
+    void Weg2Change(int index);  // choosing a player fills way 1
+    void Weg3Change(int index);
+    void Weg3Enter();            // entering the list of way 3
+    void SpeichernClick();       // the back arrow, Enter in a drop-down, "SES" or "Weiblich"
+    void AbbrechenClick();
+    void HilfeClick();
+    void ErsatzHilfeClick();
+    void Weg2HilfeClick();
+
+    // Way 2 is read once per program run; this forgets it (a new league folder, tests).
+    static void FremdListeVergessen();
+
+private:
+    Anwendung& a;
+    int t_;
+    std::vector<FremdSpieler> fremd_;
+    std::vector<std::string> fremdLigen_;
+    std::vector<int> weg3Spieler_;
+    void Leeren();
+    void Weg3Aufbauen();
+    void NeuAufnehmen();
+    void AusVereinAufnehmen();
+};
+
+}  // namespace zemo

@@ -1,0 +1,45 @@
+#pragma once
+// The dialog that edits a player of a team's roster, with the player's remark.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/anwendung.h"
+
+namespace zemo {
+
+class SpielerEditieren {
+public:
+    // Roster entry k of team t (opened by the team dialog after its checks).
+    SpielerEditieren(Anwendung& a, int t, int k);
+
+    std::string Caption = "Spieler editieren";
+    std::string Vorname, Nachname, GebDatum, Ersatzspieler, SpielerNr;
+    bool Jugend = false, Sperrvermerk = false, Reserve = false, SES = false, Weiblich = false,
+         Gesperrt = false, JES = false, WenigSpiele = false, JuFo = false;
+    std::string Vermerk;  // page "Vermerk zum Spieler"
+
+    bool GebDatumAktiv = false;
+    std::uint32_t GebDatumFarbe = 0xFFFFFF;
+    bool SpielerNrAktiv = false;
+    bool VereinswechselSichtbar = true;
+    bool WechselHinweisSichtbar = false;  // "Der Spieler hat den Verein gewechselt"
+    bool VermerkHinweisSichtbar = false;  // "Es ist ein Vermerk zu dem Spieler vorhanden !"
+    bool LiveHinweisSichtbar = false;     // "Änderungen nur über RanoraAdmin möglich!"
+    bool NurLesen = false;
+    bool geschlossen = false;
+
+    // The team dialog shows its roster again with the given position selected.
+    std::function<void(int)> KaderGeaendert;
+
+    void SpeichernClick();  // the back arrow, Enter in "Reserve"
+    void AbbrechenClick();
+
+private:
+    Anwendung& a;
+    int t_, k_, p_;
+    void Schliessen();
+};
+
+}  // namespace zemo

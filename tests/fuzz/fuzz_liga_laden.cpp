@@ -1,0 +1,127 @@
+// A league file of any content through LigaLaden, then everything the program shows of it,
+// the game systems of the league and its matches, and a new league on top.
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "anzeige.h"
+#include "core/anwendung.h"
+#include "core/liga_datei.h"
+#include "core/liga_reset.h"
+#include "rules/spielsysteme.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace zemo;
+
+// Answers every question as the input's last bit says, so both ways through the conversion
+// of older files are taken.
+class BitBenutzer final : public SkriptBenutzer {
+  public:
+    bool ja = false;
+    Antwort Frage(std::string_view text, Knoepfe) override {
+        protokoll.push_back({MeldungsArt::Frage, std::string(text)});
+        return ja ? Antwort::Ja : Antwort::Nein;
+    }
+};
+
+struct Umfeld {
+    fs::path ordner;
+    BitBenutzer benutzer;
+    FesteUhr uhr{DatumWert(2026, 3, 15) + 0.5};
+    std::unique_ptr<Anwendung> a;
+
+    Umfeld() {
+        char muster[] = "/tmp/zemo-fuzz-XXXXXX";
+        if (!::mkdtemp(muster)) std::abort();
+        ordner = muster;
+        for (const char* o : {"Files", "Bericht", "Temp"}) fs::create_directories(ordner / o);
+        a = std::make_unique<Anwendung>(benutzer, uhr, StandardPfade(ordner));
+        // A small catalogue: a six-player system in slot 1, a four-player one in slot 3.
+        std::string k(kKatalogGroesse, '\0');
+        k.replace(0, 6, "\x05Sechs");
+        for (int i = 0; i < 12; ++i) {
+            k[42 + i] = char(i < 3 ? 11 + i : i % 6 + 1);
+            k[62 + i] = char(i < 3 ? 11 + i : (i + 2) % 6 + 1);
+        }
+        k[82] = 12, k[83] = 6, k[84] = 3, k[85] = 7;
+        k.replace(2 * 92, 5, "\x04Vier");
+        for (int i = 0; i < 6; ++i) k[2 * 92 + 42 + i] = k[2 * 92 + 62 + i] = char(i % 4 + 1);
+        k[2 * 92 + 82] = 6, k[2 * 92 + 83] = 4, k[2 * 92 + 85] = 4, k[2 * 92 + 86] = 1;
+        a->katalog = *KatalogAusBytes(k);
+        LigaReset(a->L(), a->pfade, uhr.heute());
+    }
+    ~Umfeld() {
+        std::error_code f;
+        fs::remove_all(ordner, f);
+    }
+};
+
+Umfeld& U() {
+    static Umfeld u;
+    return u;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    Umfeld& u = U();
+    Anwendung& a = *u.a;
+    u.benutzer.protokoll.clear();
+    u.benutzer.ja = groesse > 0 && (daten[groesse - 1] & 1) != 0;
+    std::error_code fehler;
+    fs::remove_all(a.pfade.Pfad_Files, fehler);  // also the copies a conversion keeps
+    fs::create_directories(a.pfade.Pfad_Files, fehler);
+    const fs::path datei = a.pfade.Pfad_Files / "Fuzz.Lga";
+    {
+        std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
+        aus.write(reinterpret_cast<const char*>(daten), static_cast<std::streamsize>(groesse));
+    }
+    const std::string vorher = LigaBytes(a.L());
+    a.LigaDatei = datei;
+    const LadeErgebnis e = LigaLaden(a, true);
+    const std::string nachher = LigaBytes(a.L());
+
+    if (e == LadeErgebnis::Geladen) {
+        // The record is the file's first bytes, apart from the name and the one-day entries.
+        fuzz::Pruefen(groesse >= kLigaGroesse);
+        fuzz::Pruefen(a.L().Einstellungen.DateiName.get() == "Fuzz");
+        fuzz::Pruefen(nachher.compare(0, 211722, reinterpret_cast<const char*>(daten), 211722) ==
+                      0);
+    } else if (e == LadeErgebnis::Konvertiert) {
+        // The old file is now a current league file holding the league in memory.
+        fuzz::Pruefen(fs::file_size(datei, fehler) == kLigaGroesse);
+        LigaDaten& l = a.L();
+        fuzz::Pruefen(LigaDateiLesen(datei, l) == Lesestatus::Ok);
+    } else if (u.benutzer.protokoll.empty() ||
+               u.benutzer.protokoll.front().art != MeldungsArt::Frage) {
+        // Not a league file and no conversion offered: what was in memory stays (apart from
+        // the one-day entries). A declined conversion empties the league on purpose.
+        fuzz::Pruefen(nachher.compare(0, 211722, vorher, 0, 211722) == 0);
+    }
+    fuzz::Pruefen(a.LiveHinweisSichtbar == (a.L().Einstellungen.IsLive == 1));
+
+    fuzz::LigaZeigen(a.L());
+
+    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
+    for (int h = 1; h <= kRunden; ++h)
+        for (int s = 1; s <= kSpielSlots; ++s)
+            if (a.L().spiel(h, s).belegt()) {
+                SystemAnwenden(a, SpielsystemDesSpiels(a.L(), h, s));
+                fuzz::Pruefen(a.system.SystemNr == 1 || a.system.SystemNr == 3);
+            }
+    fuzz::Pruefen(LetztesHinSpiel(a.L()) <= kSpielSlots);
+
+    // A new league on top of whatever was loaded. The reset deletes report texts in the
+    // league's folder; the name is pinned so that a run never reaches outside its own folder.
+    a.L().Einstellungen.DateiName.set("Fuzz");
+    LigaReset(a.L(), a.pfade, u.uhr.heute());
+    fuzz::Pruefen(a.L().Einstellungen.LetzteHinSpiel == 0);
+    fuzz::Pruefen(a.L().ersterFreierTeamSlot() == 1);
+    return 0;
+}

@@ -1,0 +1,346 @@
+#include "ui/t_grunddaten.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "rules/var_system_form.h"
+#include "ui/bilder.h"
+#include "ui/dialoge.h"
+
+namespace zemo {
+
+namespace {
+
+rules::Taste TasteAus(const QKeyEvent& e) {
+    rules::Taste t;
+    t.strg = e.modifiers() & Qt::ControlModifier;
+    const QString text = e.text();
+    if (e.key() == Qt::Key_Backspace)
+        t.art = rules::Taste::Ruecktaste;
+    else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
+        t.art = rules::Taste::Eingabetaste;
+    else if (e.key() == Qt::Key_Delete)
+        t.art = rules::Taste::Entfernen;
+    else if (t.strg && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) {
+        t.art = rules::Taste::Zeichen;
+        t.zeichen = static_cast<char>('A' + (e.key() - Qt::Key_A));
+    } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
+        t.art = (e.modifiers() & Qt::KeypadModifier) ? rules::Taste::Ziffernblock
+                                                     : rules::Taste::Zeichen;
+        t.zeichen = static_cast<char>(text[0].unicode());
+    }
+    return t;
+}
+
+QLabel* Beschriftung(const std::string& text, QWidget* eltern) {
+    return new QLabel(QText(text), eltern);
+}
+
+}  // namespace
+
+TGrunddaten::TGrunddaten(Anwendung& a, QWidget* eltern)
+    : QDialog(eltern), a_(a), steuerung_(a), bindungen_([this] { Aktualisieren(); }) {
+    setObjectName(QStringLiteral("TGrunddaten"));
+    setWindowTitle(QText(steuerung_.Caption));
+    resize(640, 520);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Ueberschrift(QStringLiteral("Grunddaten"), this));
+    seiten_ = new QTabWidget(this);
+    seiten_->setObjectName(QStringLiteral("Seiten"));
+    seiten_->addTab(SeiteLigadaten(), QText(steuerung_.Seiten[0]));
+    seiten_->addTab(SeiteSpielsystem(), QText(steuerung_.Seiten[1]));
+    seiten_->addTab(SeiteOptionen(), QText(steuerung_.Seiten[2]));
+    seiten_->addTab(SeiteStaffelleiter(), QText(steuerung_.Seiten[3]));
+    connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) { steuerung_.Seite = i; });
+    spalte->addWidget(seiten_, 1);
+    ZurueckBild* zurueck = nullptr;
+    spalte->addWidget(ZurueckLeiste(zurueck, this));
+    connect(zurueck, &Bild::geklickt, this, [this] { Schliessen(); });
+}
+
+QWidget* TGrunddaten::Hilfe(GrunddatenHilfe h, QWidget* eltern) {
+    auto* k = new QToolButton(eltern);
+    k->setText(QStringLiteral("?"));
+    connect(k, &QToolButton::clicked, this, [this, h] { steuerung_.HilfeClick(h); });
+    return k;
+}
+
+QWidget* TGrunddaten::SeiteLigadaten() {
+    auto* seite = new QWidget;
+    auto* raster = new QGridLayout(seite);
+    int z = 0;
+    const auto zeile = [&](const std::string& text, QWidget* feld, GrunddatenHilfe h,
+                           QWidget* zusatz = nullptr) {
+        raster->addWidget(Beschriftung(text, seite), z, 0);
+        raster->addWidget(feld, z, 1);
+        if (zusatz) raster->addWidget(zusatz, z, 2);
+        raster->addWidget(Hilfe(h, seite), z, 3);
+        ++z;
+    };
+    Grunddaten& g = steuerung_;
+    zeile(g.Liga.Caption, bindungen_.Edit(g.Liga, seite), GrunddatenHilfe::Ligabezeichnung);
+    zeile(g.Region.Caption, bindungen_.Edit(g.Region, seite), GrunddatenHilfe::Region);
+
+    saison_ = new QLabel(seite);
+    saison_->setObjectName(QStringLiteral("Saison"));
+    saisonKnoepfe_ = new QWidget(seite);
+    auto* knoepfe = new QHBoxLayout(saisonKnoepfe_);
+    knoepfe->setContentsMargins(0, 0, 0, 0);
+    auto* hoch = new QToolButton(saisonKnoepfe_);
+    hoch->setObjectName(QStringLiteral("SaisonHoch"));
+    hoch->setArrowType(Qt::UpArrow);
+    auto* runter = new QToolButton(saisonKnoepfe_);
+    runter->setObjectName(QStringLiteral("SaisonRunter"));
+    runter->setArrowType(Qt::DownArrow);
+    knoepfe->addWidget(hoch);
+    knoepfe->addWidget(runter);
+    connect(hoch, &QToolButton::clicked, this, [this] {
+        steuerung_.SaisonSpinUpClick();
+        Aktualisieren();
+    });
+    connect(runter, &QToolButton::clicked, this, [this] {
+        steuerung_.SaisonSpinDownClick();
+        Aktualisieren();
+    });
+    zeile(g.SaisonCaption, saison_, GrunddatenHilfe::Saison, saisonKnoepfe_);
+    zeile(g.PersHTMLBox.Caption, bindungen_.Box(g.PersHTMLBox, seite), GrunddatenHilfe::PersDaten);
+    zeile(g.Nummerierungbox.Caption, bindungen_.Box(g.Nummerierungbox, seite),
+          GrunddatenHilfe::Nummerierung);
+    zeile(g.SplNummerBox.Caption, bindungen_.Box(g.SplNummerBox, seite),
+          GrunddatenHilfe::Spielernummern, bindungen_.Edit(g.SplNummerPrefix, seite));
+    zeile(g.SpielNrBox.Caption, bindungen_.Box(g.SpielNrBox, seite), GrunddatenHilfe::Spielnummern,
+          bindungen_.Edit(g.SpielNrEdit, seite));
+    raster->addWidget(Beschriftung(g.ErgebeingabeBox.Caption, seite), z, 0);
+    raster->addWidget(bindungen_.Box(g.ErgebeingabeBox, seite), z++, 1);
+    raster->setRowStretch(z, 1);
+    raster->setColumnStretch(1, 1);
+    return seite;
+}
+
+QWidget* TGrunddaten::SeiteSpielsystem() {
+    auto* seite = new QWidget;
+    auto* raster = new QGridLayout(seite);
+    Grunddaten& g = steuerung_;
+    int z = 0;
+    auto* system = bindungen_.Box(g.SpielSystem, seite);
+    system->installEventFilter(this);
+    raster->addWidget(Beschriftung(g.SpielSystem.Caption, seite), z, 0);
+    raster->addWidget(system, z, 1, 1, 2);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Spielsystem, seite), z++, 3);
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(bindungen_.Option(g.DirekteWahl, seite, [this] { steuerung_.DirekteWahlClick(); }));
+    wahl->addWidget(bindungen_.Option(g.Variabel, seite, [this] { steuerung_.VariabelClick(); }));
+    wahl->addWidget(bindungen_.Knopf(g.SystemeAuswaehlen, seite, [this] {
+        steuerung_.SystemeAuswaehlenClick();
+        if (VarSystemForm* v = steuerung_.varSystemForm()) {
+            auto* dialog = new TVarSystemForm(*v, this);
+            dialog->setAttribute(Qt::WA_DeleteOnClose);
+            connect(dialog, &QDialog::finished, this, [this] { Aktualisieren(); });
+            dialog->open();
+        }
+    }));
+    wahl->addStretch();
+    raster->addLayout(wahl, z++, 1, 1, 2);
+    raster->addWidget(Beschriftung(g.PunkteBox.Caption, seite), z, 0);
+    raster->addWidget(bindungen_.Box(g.PunkteBox, seite), z, 1, 1, 2);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Punkterechnung, seite), z++, 3);
+    raster->addWidget(Beschriftung(g.TabSortBox.Caption, seite), z, 0);
+    raster->addWidget(bindungen_.Box(g.TabSortBox, seite), z, 1, 1, 2);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Tabellensortierung, seite), z++, 3);
+    raster->addWidget(Beschriftung(g.ExtraQuotient.Caption, seite), z, 0);
+    raster->addWidget(bindungen_.Box(g.ExtraQuotient, seite,
+                                     [this](int i) { steuerung_.ExtraQuotientChange(i); }),
+                      z, 1, 1, 2);
+    auto* quotHilfe = new QToolButton(seite);
+    quotHilfe->setText(QStringLiteral("?"));
+    connect(quotHilfe, &QToolButton::clicked, this, [this] { steuerung_.QuotHilfeClick(); });
+    raster->addWidget(quotHilfe, z++, 3);
+    raster->addWidget(Beschriftung(g.QuotientBasisEdit.Caption, seite), z, 0);
+    quotientBasis_ = bindungen_.Edit(g.QuotientBasisEdit, seite);
+    quotientBasis_->installEventFilter(this);
+    raster->addWidget(quotientBasis_, z, 1);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Basispunkte, seite), z++, 3);
+
+    quotPanel_ = new QWidget(seite);
+    quotPanel_->setObjectName(QStringLiteral("QuotPanel"));
+    auto* faktoren = new QHBoxLayout(quotPanel_);
+    faktoren->setContentsMargins(0, 0, 0, 0);
+    for (rules::Eingabefeld* f : {&g.QuotErfolgEdit, &g.QuotSiegEdit, &g.QuotPosEdit}) {
+        faktoren->addWidget(Beschriftung(f->Caption, quotPanel_));
+        faktoren->addWidget(bindungen_.Edit(*f, quotPanel_));
+    }
+    raster->addWidget(quotPanel_, z++, 1, 1, 2);
+    raster->setRowStretch(z, 1);
+    raster->setColumnStretch(1, 1);
+    return seite;
+}
+
+QWidget* TGrunddaten::SeiteOptionen() {
+    auto* seite = new QWidget;
+    auto* raster = new QGridLayout(seite);
+    Grunddaten& g = steuerung_;
+    int z = 0;
+    const std::pair<rules::Auswahlbox*, GrunddatenHilfe> boxen[] = {
+        {&g.HTMLLoschBox, GrunddatenHilfe::AlteHTMLDateien},
+        {&g.SplNamenBox, GrunddatenHilfe::Spielernummern},
+        {&g.EinzelErgebWertenBox, GrunddatenHilfe::Einzelergebnisse},
+        {&g.TrennlinieBox, GrunddatenHilfe::Trennlinie},
+        {&g.GebDatBox, GrunddatenHilfe::Geburtsdatum},
+        {&g.ErsatzPktWertenBox, GrunddatenHilfe::Ersatzspieler},
+    };
+    for (const auto& [box, hilfe] : boxen) {
+        auto* text = Beschriftung(box->Caption, seite);
+        text->setWordWrap(true);
+        raster->addWidget(text, z, 0);
+        raster->addWidget(bindungen_.Box(*box, seite), z, 1);
+        if (box != &g.SplNamenBox) raster->addWidget(Hilfe(hilfe, seite), z, 2);
+        ++z;
+    }
+    raster->addWidget(Beschriftung(g.FeiertagCaption, seite), z, 0);
+    auto* kalender = new QHBoxLayout;
+    feiertage_ = new QLabel(seite);
+    feiertage_->setObjectName(QStringLiteral("FeiertagLab"));
+    kalender->addWidget(feiertage_);
+    kalender->addWidget(bindungen_.Knopf(g.ListeEditieren, seite, [this] { NichtVerfuegbar(a_); }));
+    raster->addLayout(kalender, z, 1);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Terminkalender, seite), z++, 2);
+    raster->addWidget(Beschriftung(g.GebuehrEdit.Caption, seite), z, 0);
+    raster->addWidget(bindungen_.Edit(g.GebuehrEdit, seite), z, 1);
+    raster->addWidget(Hilfe(GrunddatenHilfe::Gebuehr, seite), z++, 2);
+    raster->setRowStretch(z, 1);
+    raster->setColumnStretch(1, 1);
+    return seite;
+}
+
+QWidget* TGrunddaten::SeiteStaffelleiter() {
+    auto* seite = new QWidget;
+    auto* raster = new QGridLayout(seite);
+    const std::vector<rules::Eingabefeld*> felder = steuerung_.StaffelleiterFelder();
+    const int haelfte = static_cast<int>(felder.size() + 1) / 2;
+    for (int i = 0; i < static_cast<int>(felder.size()); ++i) {
+        const int z = i % haelfte;
+        const int s = (i / haelfte) * 2;
+        raster->addWidget(Beschriftung(felder[i]->Caption, seite), z, s);
+        QLineEdit* e = bindungen_.Edit(*felder[i], seite);
+        e->installEventFilter(this);
+        staffelleiter_.push_back(e);
+        raster->addWidget(e, z, s + 1);
+    }
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(Hilfe(GrunddatenHilfe::Staffelleiter, seite));
+    unten->addStretch();
+    unten->addWidget(bindungen_.Knopf(steuerung_.DatenImportieren, seite,
+                                      [this] { steuerung_.DatenImportierenClick(); }));
+    raster->addLayout(unten, haelfte, 0, 1, 4);
+    raster->setRowStretch(haelfte + 1, 1);
+    return seite;
+}
+
+bool TGrunddaten::eventFilter(QObject* objekt, QEvent* e) {
+    if (e->type() == QEvent::FocusIn && objekt->objectName() == QLatin1String("SpielSystem")) {
+        steuerung_.SpielSystemEnter();
+        Aktualisieren();
+    }
+    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, e);
+    const rules::Taste taste = TasteAus(*static_cast<QKeyEvent*>(e));
+    if (objekt == quotientBasis_) {
+        const bool nimmt = steuerung_.QuotientBasisEditKeyPress(taste);
+        return !nimmt;
+    }
+    for (QLineEdit* feld : staffelleiter_) {
+        if (objekt != feld) continue;
+        if (!steuerung_.StaffelleiterKeyPress(feld->objectName().toStdString(), taste)) {
+            Aktualisieren();
+            if (QWidget* w = findChild<QWidget*>(QText(steuerung_.Fokus))) w->setFocus();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+void TGrunddaten::showEvent(QShowEvent* e) {
+    steuerung_.FormShow();
+    Aktualisieren();
+    seiten_->setCurrentIndex(steuerung_.Seite);
+    if (QWidget* w = findChild<QWidget*>(QText(steuerung_.Fokus))) w->setFocus();
+    QDialog::showEvent(e);
+}
+
+void TGrunddaten::Aktualisieren() {
+    bindungen_.Aktualisieren();
+    saison_->setText(QText(steuerung_.SaisonText));
+    saisonKnoepfe_->setVisible(steuerung_.SaisonSpinVisible);
+    quotPanel_->setVisible(steuerung_.QuotPanelVisible);
+    feiertage_->setText(QText(steuerung_.FeiertagLab));
+    setEnabled(steuerung_.Enabled);
+}
+
+void TGrunddaten::Schliessen() {
+    if (steuerung_.ZuruckClick()) {
+        QDialog::accept();
+    } else {
+        Aktualisieren();
+        seiten_->setCurrentIndex(steuerung_.Seite);
+    }
+}
+
+void TGrunddaten::reject() { Schliessen(); }
+
+// --- systems per pairing ---------------------------------------------------------------------
+
+TVarSystemForm::TVarSystemForm(VarSystemForm& steuerung, QWidget* eltern)
+    : QDialog(eltern), steuerung_(steuerung), bindungen_([this] { Aktualisieren(); }) {
+    setObjectName(QStringLiteral("TVarSystemForm"));
+    setWindowTitle(QText(steuerung_.Caption));
+    resize(420, 420);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(Ueberschrift(QText(steuerung_.Caption), this));
+    auto* master = new QHBoxLayout;
+    master->addWidget(new QLabel(QStringLiteral("Master-System :"), this));
+    master->addWidget(bindungen_.Box(steuerung_.MasterBox, this,
+                                     [this](int i) { steuerung_.MasterBoxChange(i); }),
+                      1);
+    auto* hilfe = new QToolButton(this);
+    hilfe->setText(QStringLiteral("?"));
+    connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_.HilfeClick(); });
+    master->addWidget(hilfe);
+    spalte->addLayout(master);
+    auswahl_ = new QListWidget(this);
+    auswahl_->setObjectName(QStringLiteral("AuswahlBox"));
+    connect(auswahl_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        steuerung_.AuswahlBoxClickCheck(auswahl_->row(item));
+        Aktualisieren();
+    });
+    spalte->addWidget(auswahl_, 1);
+    ZurueckBild* zurueck = nullptr;
+    spalte->addWidget(ZurueckLeiste(zurueck, this));
+    connect(zurueck, &Bild::geklickt, this, [this] {
+        steuerung_.ZuruckClick();
+        QDialog::accept();
+    });
+    Aktualisieren();
+}
+
+void TVarSystemForm::Aktualisieren() {
+    bindungen_.Aktualisieren();
+    const QSignalBlocker sperre(auswahl_);
+    if (auswahl_->count() != static_cast<int>(steuerung_.AuswahlItems.size())) {
+        auswahl_->clear();
+        for (const auto& text : steuerung_.AuswahlItems) auswahl_->addItem(QText(text));
+    }
+    for (int i = 0; i < auswahl_->count(); ++i)
+        auswahl_->item(i)->setCheckState(steuerung_.AuswahlChecked[i] ? Qt::Checked : Qt::Unchecked);
+}
+
+void TVarSystemForm::reject() {
+    steuerung_.FormClose();
+    QDialog::reject();
+}
+
+}  // namespace zemo
