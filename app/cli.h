@@ -1,0 +1,57 @@
+#pragma once
+// The commands of zemo-cli. Each command is a row of a table: its name, its arguments, the
+// options it takes and the function that runs it.
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/anwendung.h"
+
+namespace zemo::cli {
+
+constexpr int kErfolg = 0;
+constexpr int kFehler = 1;
+constexpr int kAufruffehler = 2;
+
+struct Option {
+    const char* name;  // without "--"
+    bool mitWert;
+};
+
+struct Aufruf {
+    std::string befehl;
+    std::vector<std::string> argumente;
+    std::map<std::string, std::string> optionen;  // a switch has the value ""
+
+    bool hat(const std::string& name) const { return optionen.count(name) > 0; }
+    std::optional<std::string> wert(const std::string& name) const;
+};
+
+struct Befehl {
+    const char* name;
+    int argumente;  // how many words follow the command
+    std::vector<Option> optionen;
+    int (*ausfuehren)(Anwendung& a, const Aufruf& aufruf);
+    const char* hilfe;  // one line per use, for --help
+};
+
+// The command tables of the command families.
+std::vector<Befehl> LigaBefehle();
+std::vector<Befehl> PlanBefehle();
+std::vector<Befehl> StatistikBefehle();
+
+// Loads a league file as the program does; false (with the message shown) when it is none.
+bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);
+
+// A whole number option in [min, max]; nothing when it is missing; an error (with a German
+// message on stderr) for anything else.
+struct ZahlOption {
+    bool gueltig = true;
+    std::optional<int> wert;
+};
+ZahlOption ZahlLesen(const Aufruf& aufruf, const std::string& name, int min, int max);
+
+}  // namespace zemo::cli
