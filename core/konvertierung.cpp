@@ -10,6 +10,7 @@
 
 #include "core/dateien.h"
 #include "core/konvertierung_tabellen.h"
+#include "core/pfade.h"
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
 #include "core/text.h"
@@ -129,15 +130,6 @@ void Umsetzen(const Generation& g, const AlterSatz& alt, LigaDaten& neu) {
         neu.Einstellungen.LetzteHinSpiel = static_cast<u8>(LetztesHinSpiel(neu));
 }
 
-// The league's name names its folders and side files (reports, remarks, the HTML site). A
-// name carried from an old file that would lead out of those folders is not taken.
-bool TaugtAlsLigaName(std::string_view roh) {
-    if (roh.empty() || roh.find_first_not_of('.') == std::string_view::npos) return false;
-    for (const char c : roh)
-        if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
-    return true;
-}
-
 fs::path AltKopie(const fs::path& datei) {
     fs::path p = datei;
     p.replace_extension(".alt");
@@ -186,7 +178,7 @@ Versuch Versuchen(Anwendung& a, const Generation& g, const fs::path& datei) {
     auto neu = std::make_unique<LigaDaten>();
     LigaReset(*neu, a.pfade, a.uhr.heute());
     Umsetzen(g, alt, *neu);
-    if (!TaugtAlsLigaName(neu->Einstellungen.DateiName.roh()))
+    if (!SichererLigaName(neu->Einstellungen.DateiName.roh()))
         neu->Einstellungen.DateiName.set(DateiNameAusPfad(datei));
 
     // The old file is replaced only after a copy of it is kept, and then in one step.

@@ -69,10 +69,20 @@ bool LigaSpeichern(Anwendung& a, bool mitMeldung) {
     return true;
 }
 
+std::optional<fs::path> LigaDateiPfad(const Anwendung& a, std::string_view endung) {
+    const Text<20>& name = a.L().Einstellungen.DateiName;
+    if (!SichererLigaName(name.roh())) return std::nullopt;
+    return a.pfade.Pfad_Files / (name.get() + std::string(endung));
+}
+
 bool AutoSpeichern(Anwendung& a) {
-    const std::string name = a.L().Einstellungen.DateiName.get();
-    a.LigaDatei = a.pfade.Pfad_Files / (name + ".Tmp");
-    a.LigaDateiName = name + ".Tmp";
+    const auto datei = LigaDateiPfad(a, ".Tmp");
+    if (!datei) {
+        a.benutzer.Fehler("FEHLER BEIM SPEICHERN");
+        return false;
+    }
+    a.LigaDatei = *datei;
+    a.LigaDateiName = datei->filename().string();
     return LigaSpeichern(a, false);
 }
 

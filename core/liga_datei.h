@@ -2,6 +2,8 @@
 // The league file: load, save, autosave and backup of the current league.
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 #include <string>
 
 #include "core/anwendung.h"
@@ -30,6 +32,9 @@ LadeErgebnis LigaLaden(Anwendung& a, bool mitMeldung);
 // Writes the record to LigaDatei through a temporary file; on failure "FEHLER BEIM
 // SPEICHERN" and the previous file is intact.
 bool LigaSpeichern(Anwendung& a, bool mitMeldung);
+
+// Pfad_Files/<DateiName><endung>; nothing when the league's name may not name a file.
+std::optional<std::filesystem::path> LigaDateiPfad(const Anwendung& a, std::string_view endung);
 
 // The autosave copy Pfad_Files/<DateiName>.Tmp.
 bool AutoSpeichern(Anwendung& a);

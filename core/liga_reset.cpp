@@ -217,9 +217,9 @@ void SpielZuruecksetzen(LigaDaten& liga, const Pfade& pfade, int h, int s) {
     m.Kampflos = m.Verlegt = m.Abbruch = m.BeideKampflos = 0;
     m.SpielNr.leeren();
     m.Spielsystem = 1;
-    // Report texts live in the league's own folder; a record without a name has none, and
-    // must not reach into the report folder's top level.
-    if (liga.Einstellungen.DateiName.leer()) return;
+    // Report texts live in the league's own folder; a record without a usable name has none,
+    // and must not reach into the report folder's top level or beyond.
+    if (!SichererLigaName(liga.Einstellungen.DateiName.roh())) return;
     std::error_code fehler;  // a missing file is no error
     fs::remove(BerichtDatei(liga, pfade, h, s), fehler);
 }

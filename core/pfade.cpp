@@ -29,6 +29,13 @@ fs::path Einstellungsdatei(const fs::path& programmPfad) { return programmPfad /
 
 }  // namespace
 
+bool SichererLigaName(std::string_view name) {
+    if (name.find_first_not_of('.') == std::string_view::npos) return false;
+    for (const char z : name)
+        if (z == '/' || z == '\\' || static_cast<unsigned char>(z) < 0x20) return false;
+    return true;
+}
+
 fs::path OhneTrenner(fs::path p) {
     std::string s = p.string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();

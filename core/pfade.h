@@ -2,6 +2,7 @@
 // The program folder and the five working folders, read from "Setting.ini".
 
 #include <filesystem>
+#include <string_view>
 
 namespace zemo {
 
@@ -27,6 +28,11 @@ bool PfadeSchreiben(const Pfade& pfade);
 // The program folder: the executable's folder when it has "Files", else the per-user data
 // folder ($XDG_DATA_HOME/zemo), seeded on first use from the installed shared data.
 std::filesystem::path ProgrammPfadErmitteln(const std::filesystem::path& ausfuehrbareDatei);
+
+// Whether a league's name (DateiName) may name its folders and side files: not empty, not
+// only dots, no path separator, no control character. A name from a damaged or crafted league
+// file must not lead out of the program's folders.
+bool SichererLigaName(std::string_view name);
 
 // A folder path as the program keeps it: without a trailing separator, unless it is the root.
 std::filesystem::path OhneTrenner(std::filesystem::path p);

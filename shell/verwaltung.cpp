@@ -61,9 +61,13 @@ void Verwaltung::LigaSpeichernClick() {
     if (a_.benutzer.Frage("Liga-Daten unter \"" + name + "\" speichern ?", Knoepfe::JaNein) !=
         Antwort::Ja)
         return;
-    a_.LigaDatei = a_.pfade.Pfad_Files / (name + ".Lga");
-    a_.LigaDateiName = name + ".Lga";
-    LigaSpeichern(a_, true);
+    if (const auto datei = LigaDateiPfad(a_, ".Lga")) {
+        a_.LigaDatei = *datei;
+        a_.LigaDateiName = name + ".Lga";
+        LigaSpeichern(a_, true);
+    } else {
+        a_.benutzer.Fehler("FEHLER BEIM SPEICHERN");
+    }
     a_.Gespeichert = true;
 }
 

@@ -107,9 +107,7 @@ void Team::FormClose() {
     SpielerBereinigen(a);
     AlleErsatzKennungenHolen(liga);
     offen = false;
-    // The autosave copy is named after the league; a name that is no plain file name
-    // (from a damaged or crafted file) must not steer the copy out of the files folder.
-    if (SichererLigaName(liga.Einstellungen.DateiName.get())) AutoSpeichern(a);
+    AutoSpeichern(a);
 }
 
 void Team::ListenAufbauen() {

@@ -8,13 +8,6 @@
 namespace zemo {
 namespace fs = std::filesystem;
 
-bool SichererLigaName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char z : name)
-        if (z == '/' || z == '\\' || static_cast<unsigned char>(z) < 32) return false;
-    return true;
-}
-
 std::optional<fs::path> LigaSeitenOrdner(const Anwendung& a) {
     const std::string name = a.L().Einstellungen.DateiName.get();
     if (!SichererLigaName(name)) return std::nullopt;

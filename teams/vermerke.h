@@ -12,10 +12,6 @@
 
 namespace zemo {
 
-// A league name that can stand as one folder name inside the files folder: not empty, not
-// "." or "..", no separator ("/" or "\"), no control character. Anything else could lead
-// outside the folder, so such a league simply has no side files.
-bool SichererLigaName(std::string_view name);
 
 // <Pfad_Files>/<DateiName>; nothing when the league's name is not a safe folder name.
 std::optional<std::filesystem::path> LigaSeitenOrdner(const Anwendung& a);

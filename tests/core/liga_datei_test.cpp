@@ -221,6 +221,21 @@ TEST_F(Speichern, AutoSpeichernSchreibtDieTmpKopie) {
     EXPECT_EQ(u.liga().Einstellungen.DateiName.get(), "Kreis");
 }
 
+TEST_F(Speichern, EinLiganameAusDemDatensatzFuehrtNieAusDemOrdner) {
+    // A name from a crafted league file: neither the autosave copy nor the reset of a match
+    // may touch anything outside the league's folders.
+    const fs::path draussen = u.ordner / "draussen";
+    DateiSchreiben(draussen / "1_1.txt", "fremd");
+    u.liga().Einstellungen.DateiName.setRoh("../draussen");
+    u.a().pfade.Pfad_Bericht = u.ordner / "Bericht";
+    EXPECT_FALSE(AutoSpeichern(u.a()));
+    EXPECT_EQ(u.benutzer.letzterText(), "FEHLER BEIM SPEICHERN");
+    SpielZuruecksetzen(u.liga(), u.a().pfade, 1, 1);
+    EXPECT_EQ(DateiInhalt(draussen / "1_1.txt"), "fremd");
+    EXPECT_FALSE(fs::exists(u.ordner / "draussen.Tmp"));
+    EXPECT_FALSE(fs::exists(u.a().pfade.Pfad_Files.parent_path() / "draussen.Tmp"));
+}
+
 TEST(Backup, ZielordnerNachDemDatum) {
     EXPECT_EQ(BackupZiel("/sicher/", DatumWert(2009, 2, 15)), fs::path("/sicher/Backup_20090215"));
     EXPECT_EQ(BackupZiel("/sicher", DatumWert(2009, 2, 15) + 0.99),

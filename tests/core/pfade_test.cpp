@@ -115,5 +115,18 @@ TEST(Pfade, ProgrammordnerIstDerOrdnerDerProgrammdateiMitFiles) {
     EXPECT_EQ(ProgrammPfadErmitteln(t / "bin/zemo"), t / "bin");
 }
 
+TEST(SichererLigaName, Faelle) {
+    EXPECT_TRUE(SichererLigaName("Bezirksliga 2026"));
+    EXPECT_TRUE(SichererLigaName("..Liga"));
+    EXPECT_FALSE(SichererLigaName(""));
+    EXPECT_FALSE(SichererLigaName("."));
+    EXPECT_FALSE(SichererLigaName(".."));
+    EXPECT_FALSE(SichererLigaName("..."));
+    EXPECT_FALSE(SichererLigaName("../x"));
+    EXPECT_FALSE(SichererLigaName("a/b"));
+    EXPECT_FALSE(SichererLigaName("..\\x"));
+    EXPECT_FALSE(SichererLigaName(std::string("a\0b", 3)));
+}
+
 }  // namespace
 }  // namespace zemo::test

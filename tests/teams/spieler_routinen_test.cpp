@@ -317,17 +317,5 @@ TEST_F(Routinen, KampflosSpielerOhneFreienSlotSchreibtNichts) {
     EXPECT_EQ(u.benutzer.letzterText(), kKeinSpielerSlot);
 }
 
-TEST(SichererLigaName, Faelle) {
-    EXPECT_TRUE(SichererLigaName("Bezirksliga 2026"));
-    EXPECT_TRUE(SichererLigaName("..Liga"));
-    EXPECT_FALSE(SichererLigaName(""));
-    EXPECT_FALSE(SichererLigaName("."));
-    EXPECT_FALSE(SichererLigaName(".."));
-    EXPECT_FALSE(SichererLigaName("../x"));
-    EXPECT_FALSE(SichererLigaName("a/b"));
-    EXPECT_FALSE(SichererLigaName("..\\x"));
-    EXPECT_FALSE(SichererLigaName(std::string("a\0b", 3)));
-}
-
 }  // namespace
 }  // namespace zemo
