@@ -6,7 +6,7 @@ JOBS      ?= 2
 PROGRAMM   = $(BUILD)/zemo
 SAMPLE     = $(PROGRAMM)/Files/Test.Lga
 
-.PHONY: all deps build run test test-haupt test-san bench daten clean
+.PHONY: all deps build run test test-haupt test-san bench daten bildschirmfotos clean
 
 all: build
 
@@ -44,6 +44,10 @@ bench: build
 # Rewrites the shipped data files in data/ with the programs in tools/.
 daten: build
 	cmake --build $(BUILD) --target daten-neu
+
+# Pictures of the windows for the documentation, drawn on the offscreen platform.
+bildschirmfotos: build
+	$(PROGRAMM)/zemo-bildschirmfotos docs/screenshots
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

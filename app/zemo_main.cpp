@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QLibraryInfo>
+#include <QPainter>
+#include <QPixmap>
 #include <QLocale>
 #include <QTimer>
 #include <QTranslator>
@@ -12,6 +15,7 @@
 
 #include "core/pfade.h"
 #include "shell/start.h"
+#include "ui/bilder.h"
 #include "ui/qt_benutzer.h"
 #include "ui/t_main.h"
 
@@ -22,6 +26,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("ZEMO"));
     QApplication::setApplicationDisplayName(QStringLiteral("ZEMO"));
     QApplication::setQuitOnLastWindowClosed(false);
+    QPixmap symbol(64, 64);
+    symbol.fill(Qt::transparent);
+    {
+        QPainter p(&symbol);
+        zemo::SymbolMalen(p, symbol.rect());
+    }
+    QApplication::setWindowIcon(QIcon(symbol));
+    QApplication::setDesktopFileName(QStringLiteral("zemo"));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QTranslator qtDeutsch;
     if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

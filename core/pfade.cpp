@@ -86,6 +86,8 @@ fs::path ProgrammPfadErmitteln(const fs::path& ausfuehrbareDatei) {
         fs::create_directories(daten, fehler);
         fs::copy(geteilt, daten, fs::copy_options::recursive | fs::copy_options::skip_existing,
                  fehler);
+        for (const char* ordner : {"Export", "Temp", "Bericht"})
+            fs::create_directories(daten / ordner, fehler);
     }
     return OhneTrenner(daten);
 }

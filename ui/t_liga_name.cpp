@@ -13,6 +13,7 @@ namespace zemo {
 TLigaName::TLigaName(Anwendung& a, QWidget* eltern) : QDialog(eltern), steuerung_(a) {
     setObjectName(QStringLiteral("TLigaName"));
     setWindowTitle(QString::fromUtf8(LigaName::kTitel));
+    setMinimumWidth(400);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QString::fromUtf8(LigaName::kTitel), this));
     spalte->addWidget(new QLabel(Anzeigetext(LigaName::kAufforderung), this));
