@@ -22,6 +22,7 @@ run: build
 	@if [ -x $(PROGRAMM)/zemo ] && [ -n "$${DISPLAY}$${WAYLAND_DISPLAY}" ]; then \
 		$(PROGRAMM)/zemo $(SAMPLE); \
 	else \
+		echo "Keine grafische Oberfläche (DISPLAY) oder kein Qt: die Beispielliga mit zemo-cli."; \
 		$(PROGRAMM)/zemo-cli info $(SAMPLE); \
 	fi
 

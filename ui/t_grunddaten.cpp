@@ -278,7 +278,8 @@ void TGrunddaten::Aktualisieren() {
     saisonKnoepfe_->setVisible(steuerung_.SaisonSpinVisible);
     quotPanel_->setVisible(steuerung_.QuotPanelVisible);
     feiertage_->setText(QText(steuerung_.FeiertagLab));
-    setEnabled(steuerung_.Enabled);
+    // While the systems dialog is open, its window modality keeps this one from input;
+    // disabling the window here would disable that child dialog too.
 }
 
 void TGrunddaten::Schliessen() {
@@ -332,7 +333,11 @@ void TVarSystemForm::Aktualisieren() {
     const QSignalBlocker sperre(auswahl_);
     if (auswahl_->count() != static_cast<int>(steuerung_.AuswahlItems.size())) {
         auswahl_->clear();
-        for (const auto& text : steuerung_.AuswahlItems) auswahl_->addItem(QText(text));
+        for (const auto& text : steuerung_.AuswahlItems) {
+            // The check follows the controller only: a click toggles it there.
+            auto* eintrag = new QListWidgetItem(QText(text), auswahl_);
+            eintrag->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        }
     }
     for (int i = 0; i < auswahl_->count(); ++i)
         auswahl_->item(i)->setCheckState(steuerung_.AuswahlChecked[i] ? Qt::Checked : Qt::Unchecked);

@@ -7,13 +7,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QApplication>
+#include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "core/ini.h"
 #include "core/liga_datei.h"
 #include "hilfe/testhilfe.h"
 #include "ui/bilder.h"
 #include "ui/t_backup_form.h"
+#include "ui/t_credits.h"
 #include "ui/t_grunddaten.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
@@ -198,6 +202,68 @@ TEST(TGrunddaten, EinFaktorOhneZahlHaeltDenDialogOffen) {
     EXPECT_TRUE(g.isVisible());
     EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
     EXPECT_NE(u.benutzer.letzterText().find("'abc'"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zemo
+
+namespace zemo {
+namespace {
+
+TEST(TVarSystemForm, OeffnetAusDenGrunddatenUndSpeichertDieAuswahl) {
+    Umgebung u;
+    // Three systems in the catalogue, so there is something to choose.
+    for (int n : {1, 2, 3}) {
+        Spielsystem& s = *u.a().katalog.system(n);
+        s.Name.set("System " + std::to_string(n));
+        s.Kurzname.set("S" + std::to_string(n));
+        s.AnzahlSpieler = 4;
+        s.AnzahlSpiele = 1;
+        s.HeimPos[0] = 1;
+        s.GastPos[0] = 1;
+        s.Siegpunkt = 1;
+        s.Bilanzwertung = 0;
+    }
+    u.liga().Einstellungen.Spielsystem = 1;
+    TGrunddaten g(u.a(), nullptr);
+    g.show();
+    Klick(Kind(&g, "Variabel"));
+    auto* auswaehlen = Kind<QPushButton>(&g, "SystemeAuswaehlen");
+    ASSERT_TRUE(auswaehlen->isEnabled());
+    Klick(auswaehlen);
+    auto* v = g.findChild<TVarSystemForm*>();
+    ASSERT_NE(v, nullptr);
+    ASSERT_TRUE(v->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v));
+    auto* liste = Kind<QListWidget>(v, "AuswahlBox");
+    ASSERT_EQ(liste->count(), 3);
+    EXPECT_EQ(liste->item(0)->checkState(), Qt::Checked);  // the master is always offered
+    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                      liste->visualItemRect(liste->item(2)).center());
+    EXPECT_EQ(liste->item(2)->checkState(), Qt::Checked);
+    Klick(Kind(v, "Zurueck"));
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_EQ(u.liga().Einstellungen.VarSysteme[0], 1);
+    EXPECT_EQ(u.liga().Einstellungen.VarSysteme[1], 0);
+    EXPECT_EQ(u.liga().Einstellungen.VarSysteme[2], 1);
+}
+
+TEST(TCredits, OeffnetAusDerVerwaltungUndSchliesstMitDemZurueckpfeil) {
+    Umgebung u;
+    TMain haupt(u.a());
+    haupt.show();
+    TVerwaltung* v = haupt.verwaltung();
+    v->ZeigenAusMenue();
+    v->show();
+    QTimer::singleShot(0, [] {
+        auto* c = qobject_cast<TCredits*>(QApplication::activeModalWidget());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(Kind<QLabel>(c, "Version")->text(),
+                  QStringLiteral("ZEMO Version 7.00c vom 17.12.2008"));
+        Klick(Kind(c, "Zurueck"));
+    });
+    Klick(Kind(v, "Credits"));  // returns when the window was closed
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 }  // namespace
