@@ -11,20 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void AnschriftLeeren(AnschriftDaten& a) {
-    a.Name.leeren();
-    a.Vorname.leeren();
-    a.Strasse.leeren();
-    a.Ort.leeren();
-    a.Telefon.leeren();
-    a.Mobil.leeren();
-    a.Fax.leeren();
-    a.EMail.leeren();
-    a.Dienst.leeren();
-    a.BLZ.leeren();
-    a.Konto.leeren();
-    a.Bank.leeren();
-}
 
 void TeamReset(TeamDaten& t) {
     t.Name.leeren();
@@ -173,6 +159,21 @@ void EinstellungenReset(LigaEinstellungen& e, const Pfade& pfade, double heute) 
 }
 
 }  // namespace
+
+void AnschriftLeeren(AnschriftDaten& a) {
+    a.Name.leeren();
+    a.Vorname.leeren();
+    a.Strasse.leeren();
+    a.Ort.leeren();
+    a.Telefon.leeren();
+    a.Mobil.leeren();
+    a.Fax.leeren();
+    a.EMail.leeren();
+    a.Dienst.leeren();
+    a.BLZ.leeren();
+    a.Konto.leeren();
+    a.Bank.leeren();
+}
 
 int SaisonFuer(double datum) {
     const Kalendertag k = Kalender(datum);

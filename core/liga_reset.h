@@ -13,6 +13,9 @@ namespace zemo {
 // stay as they are. Deletes the report texts of every match slot of the league's folder.
 void LigaReset(LigaDaten& liga, const Pfade& pfade, double heute);
 
+// Every text of an address emptied; the bytes behind the lengths stay as they were.
+void AnschriftLeeren(AnschriftDaten& a);
+
 void SpielerReset(SpielerDaten& spieler);
 inline void SpielerReset(LigaDaten& liga, int p) { SpielerReset(liga.spieler(p)); }
 

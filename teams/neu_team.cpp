@@ -1,5 +1,7 @@
 #include "teams/neu_team.h"
 
+#include "core/liga_reset.h"
+
 #include <cstring>
 
 #include "core/text.h"
@@ -27,22 +29,6 @@ std::string GespeichertAls(const std::string& utf8) {
     return std::string(t.roh());
 }
 
-// Every text of an address emptied; the bytes behind the lengths stay as they were.
-AnschriftDaten AnschriftOhneText(AnschriftDaten an) {
-    an.Name.leeren();
-    an.Vorname.leeren();
-    an.Strasse.leeren();
-    an.Ort.leeren();
-    an.Telefon.leeren();
-    an.Mobil.leeren();
-    an.Fax.leeren();
-    an.EMail.leeren();
-    an.Dienst.leeren();
-    an.BLZ.leeren();
-    an.Konto.leeren();
-    an.Bank.leeren();
-    return an;
-}
 
 }  // namespace
 
@@ -181,7 +167,7 @@ void NeuTeam::SpeichernClick() {
     for (auto& liste : team.Aufstellung)
         for (auto& e : liste) e = {0, 0};
     std::memset(team.AufstellungAktiv, 0, sizeof team.AufstellungAktiv);
-    for (auto& an : team.Anschriften) an = AnschriftOhneText(an);
+    for (auto& an : team.Anschriften) AnschriftLeeren(an);
     team.TeamMarke1 = 0;
     team.TeamMarke2 = 1;
     for (auto& n : team.SperrName) n.leeren();

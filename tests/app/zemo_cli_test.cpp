@@ -1,11 +1,10 @@
 // The command-line program, run as a user runs it.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "cli_lauf.h"
 #include "core/liga_datei.h"
 #include "hilfe/testhilfe.h"
 
@@ -15,30 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::DateiInhalt;
 using test::DateiSchreiben;
+using test::Lauf;
+using test::Starten;
 using test::Umgebung;
-
-struct Lauf {
-    int code;
-    std::string aus;
-    std::string fehler;
-};
-
-std::string Quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
-
-Lauf Starten(const std::vector<std::string>& argumente) {
-    test::TempOrdner ablage;
-    std::string befehl = Quote(ZEMO_CLI);
-    for (const auto& a : argumente) befehl += " " + Quote(a);
-    befehl += " </dev/null >" + Quote((ablage / "aus").string()) + " 2>" +
-              Quote((ablage / "fehler").string());
-    const int status = std::system(befehl.c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, DateiInhalt(ablage / "aus"),
-            DateiInhalt(ablage / "fehler")};
-}
 
 const fs::path kBeispiel = fs::path(ZEMO_PROGRAMM_DIR) / "Files/Test.Lga";
 
@@ -132,7 +110,8 @@ TEST(ZemoCli, EineKaputteDateiGibtDieMeldungUndBleibtUnveraendert) {
         EXPECT_TRUE(l.aus.empty()) << befehl;
     }
     EXPECT_EQ(DateiInhalt(kaputt), "keine Liga");
-    const Lauf fehlt = Starten({"--programm", u.ordner.pfad().string(), "info", "/gibt/es/nicht.Lga"});
+    const Lauf fehlt =
+        Starten({"--programm", u.ordner.pfad().string(), "info", "/gibt/es/nicht.Lga"});
     EXPECT_EQ(fehlt.code, 1);
 }
 
@@ -140,7 +119,8 @@ TEST(ZemoCli, OhneProgrammordnerEndetEsMitDerMeldung) {
     test::TempOrdner leer;
     const Lauf l = Starten({"--programm", leer.pfad().string(), "info", kBeispiel.string()});
     EXPECT_EQ(l.code, 1);
-    EXPECT_NE(l.fehler.find("Das Unterverzeichnis Files wurde nicht gefunden !"), std::string::npos);
+    EXPECT_NE(l.fehler.find("Das Unterverzeichnis Files wurde nicht gefunden !"),
+              std::string::npos);
 }
 
 }  // namespace

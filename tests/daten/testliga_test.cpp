@@ -1,7 +1,10 @@
-// The shipped sample league: a current league file with ten complete teams and no matches.
+// The shipped sample league: a current league file with ten complete teams and the schedule
+// of both halves, without results.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <map>
 #include <regex>
 #include <set>
@@ -190,10 +193,65 @@ TEST_F(Testliga, EinigeSpielerMerkmaleSindGesetzt) {
     EXPECT_EQ(anzahl.size(), 9u);
 }
 
-TEST_F(Testliga, KeineSpiele) {
-    for (int h = 1; h <= kRunden; ++h)
-        for (int s = 1; s <= kSpielSlots; ++s) EXPECT_FALSE(liga.spiel(h, s).belegt());
-    EXPECT_EQ(liga.Einstellungen.LetzteHinSpiel, 0);
+// Ten teams: 9 match days of 5 matches per half, every pair once per half, the Rückrunde the
+// Hinrunde with home right turned; one week per match day from the proposed start week, each
+// match on its home team's weekday and at its time; the half in date order from slot 1; and
+// no results: apart from what the schedule writes, every slot is still an empty slot.
+TEST_F(Testliga, SpielplanBeiderRundenOhneErgebnisse) {
+    // Monday of the week of 15.09.2026 (a Tuesday) and of 15.01.2027 (a Friday).
+    const double montag[2] = {DatumWert(2026, 9, 14), DatumWert(2027, 1, 11)};
+    std::set<std::pair<int, int>> gespielt[2];  // (home, away) per half
+    for (int h = 1; h <= kRunden; ++h) {
+        SCOPED_TRACE(h == 1 ? "Hinrunde" : "Rueckrunde");
+        std::set<std::pair<int, int>> paare;
+        std::set<std::pair<int, int>> wocheTeam;  // (week, team)
+        double vorher = 0;
+        const SpielDaten& frei = liga.spiel(h, kSpielSlots);
+        ASSERT_FALSE(frei.belegt());
+        for (int s = 1; s <= kSpielSlots; ++s) {
+            const SpielDaten& m = liga.spiel(h, s);
+            EXPECT_EQ(m.belegt(), s <= 45) << s;
+            if (!m.belegt()) continue;
+            ASSERT_TRUE(m.HeimTeam >= 1 && m.HeimTeam <= 10 && m.GastTeam >= 1 &&
+                        m.GastTeam <= 10 && m.HeimTeam != m.GastTeam)
+                << s;
+            gespielt[h - 1].insert({m.HeimTeam, m.GastTeam});
+            EXPECT_TRUE(paare.insert(std::minmax<int>(m.HeimTeam, m.GastTeam)).second) << s;
+
+            const TeamDaten& heim = liga.team(m.HeimTeam);
+            const auto datum = TextZuDatum(m.Datum.get());
+            ASSERT_TRUE(datum) << m.Datum.get();
+            EXPECT_GE(*datum, vorher) << s;
+            vorher = *datum;
+            const int tage = int(*datum - montag[h - 1]);
+            const int woche = tage / 7;
+            EXPECT_TRUE(tage >= 0 && woche < 9) << m.Datum.get();
+            EXPECT_EQ(tage % 7, heim.Spieltag) << m.Datum.get();
+            EXPECT_EQ(m.Uhrzeit.get(), heim.Zeit.get());
+            EXPECT_TRUE(wocheTeam.insert({woche, m.HeimTeam}).second) << s;
+            EXPECT_TRUE(wocheTeam.insert({woche, m.GastTeam}).second) << s;
+
+            SpielDaten erwartet = frei;
+            erwartet.HeimTeam = m.HeimTeam;
+            erwartet.GastTeam = m.GastTeam;
+            erwartet.Datum = m.Datum;
+            erwartet.Uhrzeit = m.Uhrzeit;
+            EXPECT_EQ(m.Status, kStatusNichtGespielt);
+            erwartet.Status = m.Status;
+            EXPECT_EQ(m.Spielsystem, liga.Einstellungen.Spielsystem);
+            erwartet.Spielsystem = m.Spielsystem;
+            // The league shows no match numbers.
+            EXPECT_TRUE(m.SpielNr.leer());
+            EXPECT_EQ(std::memcmp(&m, &erwartet, sizeof m), 0) << s;
+        }
+        EXPECT_EQ(paare.size(), 45u);
+        EXPECT_EQ(wocheTeam.size(), 90u);  // every team plays in each of the 9 weeks
+    }
+    std::set<std::pair<int, int>> gespiegelt;
+    for (const auto& [heim, gast] : gespielt[1]) gespiegelt.insert({gast, heim});
+    EXPECT_EQ(gespiegelt, gespielt[0]);
+    EXPECT_EQ(liga.Einstellungen.LetzteHinSpiel, 45);
+    EXPECT_EQ(liga.Einstellungen.SpielNrAnzeigen, 0);
 }
 
 // Loaded as the program loads it: no message beyond the load, and the league's system is the

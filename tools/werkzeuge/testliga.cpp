@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <numeric>
@@ -10,9 +12,16 @@
 #include <string_view>
 #include <system_error>
 
+#include "core/anwendung.h"
+#include "core/benutzer.h"
 #include "core/liga_reset.h"
 #include "core/pfade.h"
 #include "core/text.h"
+#include "core/uhr.h"
+#include "core/zahlen.h"
+#include "schedule/auto_paarung.h"
+#include "schedule/plan_neu_nummer.h"
+#include "tools/werkzeuge/paarungsmatrix.h"
 
 namespace zemo::werkzeuge {
 namespace fs = std::filesystem;
@@ -308,9 +317,48 @@ class LeererOrdner {
     fs::path pfad_;
 };
 
+// Both halves as the generation dialogs make them with the matrix "Original", the teams in
+// slot order and the proposed start weeks, every question answered Yes. Any other question or
+// message means the league or the matrix is not what the sample expects.
+void SpielplanErstellen(std::unique_ptr<LigaDaten>& liga, double heute) {
+    const std::string original = PaarungsMatrixBytes();
+    PaarungsMatrix matrix;
+    if (original.size() != matrix.bytes.size())
+        throw std::logic_error("die Matrix hat nicht die Groesse eines Datensatzes");
+    std::memcpy(matrix.bytes.data(), original.data(), original.size());
+
+    SkriptBenutzer benutzer;
+    FesteUhr uhr(heute);
+    Pfade pfade = StandardPfade("");
+    LeererOrdner bericht;
+    pfade.Pfad_Bericht = bericht.pfad();
+    Anwendung a(benutzer, uhr, pfade);
+    a.liga = std::move(liga);
+    a.L().Einstellungen.MatrixDatei.set("Original");
+
+    const int saison = a.L().Einstellungen.Saison.get();
+    for (const int runde : {1, 2}) {
+        AutoPaarungStart start;
+        start.runde = runde;
+        start.matrix = matrix;
+        start.startwoche = runde == 1 ? DatumWert(saison, 9, 15) : DatumWert(saison + 1, 1, 15);
+        // "Sollen jetzt alle Paarungen angelegt werden ?" and the renumbering question.
+        benutzer.antworten = {Antwort::Ja, Antwort::Ja};
+        AutoPaarung dialog(a, start);
+        if (auto neuNummer = dialog.ZurueckClick()) neuNummer->ZurueckClick();
+        const bool nurFragen =
+            std::all_of(benutzer.protokoll.begin(), benutzer.protokoll.end(),
+                        [](const auto& e) { return e.art == MeldungsArt::Frage; });
+        if (dialog.Offen || !benutzer.antworten.empty() || !nurFragen)
+            throw std::logic_error("der Spielplan der Beispielliga entstand nicht wie erwartet");
+        benutzer.protokoll.clear();
+    }
+    liga = std::move(a.liga);
+}
+
 }  // namespace
 
-std::unique_ptr<LigaDaten> TestligaErzeugen(double heute) {
+std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan) {
     auto liga = std::make_unique<LigaDaten>();  // value-initialised: every byte 0
     {
         // A relative program folder: the Word template path stored by the reset becomes
@@ -322,11 +370,12 @@ std::unique_ptr<LigaDaten> TestligaErzeugen(double heute) {
     }
     Grunddaten(liga->Einstellungen);
     TeamsAnlegen(*liga);
+    if (mitSpielplan) SpielplanErstellen(liga, heute);
     return liga;
 }
 
-std::string TestligaBytes(double heute) {
-    const auto liga = TestligaErzeugen(heute);
+std::string TestligaBytes(double heute, bool mitSpielplan) {
+    const auto liga = TestligaErzeugen(heute, mitSpielplan);
     return std::string(reinterpret_cast<const char*>(liga.get()), sizeof(LigaDaten));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The sample league shipped as Files/Test.Lga: one district division with ten teams from
-// eight clubs, full addresses and rosters, no matches yet. Everything comes from the tables
-// in testliga.cpp, so the same date always gives the same bytes.
+// eight clubs, full addresses and rosters, and the schedule of both halves without results.
+// Everything comes from the tables in testliga.cpp and the shipped pairing matrix, so the
+// same date always gives the same bytes.
 
 #include <memory>
 #include <string>
@@ -11,9 +12,14 @@
 namespace zemo::werkzeuge {
 
 // The league as a new league made on `heute` (season year, receipt date) and then filled in.
-std::unique_ptr<LigaDaten> TestligaErzeugen(double heute);
+// The schedule is generated as "Plan automatisch generieren" makes it with the matrix
+// "Original", the teams in slot order and the proposed start weeks (15.09. of the season for
+// the Hinrunde, 15.01. of the next year for the Rückrunde), every question answered Yes:
+// the same as "zemo-cli plan Test.Lga --runde hin --ja" and then "--runde rueck --ja" on the
+// league without it.
+std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan = true);
 
 // The file image, 218056 bytes.
-std::string TestligaBytes(double heute);
+std::string TestligaBytes(double heute, bool mitSpielplan = true);
 
 }  // namespace zemo::werkzeuge
