@@ -32,6 +32,7 @@ IniDatei IniDatei::Lesen(const std::filesystem::path& datei) {
 IniDatei IniDatei::AusText(std::string_view text) {
     IniDatei ini;
     std::string abschnitt;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);  // a BOM from an editor
     while (!text.empty()) {
         const std::size_t ende = text.find('\n');
         std::string_view zeile = Getrimmt(text.substr(0, ende));

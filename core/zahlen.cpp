@@ -40,7 +40,13 @@ int TextZuZahl(std::string_view text) {
     return wert;
 }
 
-long long RundenGerade(double wert) { return static_cast<long long>(std::nearbyint(wert)); }
+long long RundenGerade(double wert) {
+    // Beyond the range of the result (or no number at all) there is nothing sensible to
+    // round to; the conversion itself would be undefined.
+    constexpr double kGrenze = 9.0e18;
+    if (!(wert > -kGrenze && wert < kGrenze)) return 0;
+    return static_cast<long long>(std::nearbyint(wert));
+}
 
 std::string QuotientText(long long hundertstel) {
     const bool negativ = hundertstel < 0;

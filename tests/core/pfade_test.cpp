@@ -77,6 +77,11 @@ TEST(Pfade, SchreibenInFehlendenOrdnerMisslingt) {
     EXPECT_FALSE(PfadeSchreiben(p));
 }
 
+TEST(Ini, EineBomAmAnfangStoertNicht) {
+    const IniDatei ini = IniDatei::AusText("\xEF\xBB\xBF[Pfade]\r\nPfad_HTML=/srv/html\r\n");
+    EXPECT_EQ(ini.wert("Pfade", "Pfad_HTML"), "/srv/html");
+}
+
 TEST(Ini, AbschnitteSchluesselUndKommentare) {
     const IniDatei ini = IniDatei::AusText(
         "vorher=ohne Abschnitt\n"

@@ -149,6 +149,9 @@ TEST(Zahlen, RundenGeradeHalbZumGeradenNachbarn) {
           Fall{-2.5, -2}, Fall{2.4999, 2}, Fall{2.5001, 3}, Fall{-2.6, -3}, Fall{125.0, 125}}) {
         EXPECT_EQ(RundenGerade(f.wert), f.erwartet) << f.wert;
     }
+    // No number, or one beyond the result's range: 0 rather than an undefined conversion.
+    for (double unsinn : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e300})
+        EXPECT_EQ(RundenGerade(unsinn), 0) << unsinn;
 }
 
 TEST(Zahlen, QuotientText) {
