@@ -23,13 +23,20 @@ int Breite(const std::string& s) {
     for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
     return n;
 }
+// Left-aligned in a column, cut so that at least one blank follows.
 std::string Links(const std::string& s, int breite) {
-    const int b = Breite(s);
-    return b >= breite ? s + " " : s + std::string(static_cast<std::size_t>(breite - b), ' ');
+    std::string text;
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++n == breite) break;
+        text += s[i];
+    }
+    return text + std::string(static_cast<std::size_t>(breite - Breite(text)), ' ');
 }
+// Right-aligned in a column; the widths leave a blank before every number they expect.
 std::string Rechts(const std::string& s, int breite) {
     const int b = Breite(s);
-    return b >= breite ? " " + s : std::string(static_cast<std::size_t>(breite - b), ' ') + s;
+    return b >= breite ? s : std::string(static_cast<std::size_t>(breite - b), ' ') + s;
 }
 std::string Bilanz(long long plus, long long minus) {
     return std::to_string(plus) + ":" + std::to_string(minus);
@@ -89,7 +96,8 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cerr << "--vier erwartet \"besten\" oder \"letzten\".\n";
         return kAufruffehler;
     }
-    if (aufruf.hat("vier") && (aufruf.hat("runde") || aufruf.hat("art") || aufruf.hat("stichtag"))) {
+    if (aufruf.hat("vier") &&
+        (aufruf.hat("runde") || aufruf.hat("art") || aufruf.hat("stichtag"))) {
         // The four-team table always compares the whole season.
         std::cerr << "--vier gilt für die ganze Saison und geht nicht mit --runde, --art oder "
                      "--stichtag.\n";
@@ -128,15 +136,14 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
                           {"Niederlagen", z.Niederlagen},
                           {"SaetzeGewonnen", z.SaetzeGewonnen},
                           {"SaetzeVerloren", z.SaetzeVerloren}});
-        std::string zeile = Rechts(std::to_string(platz) + ".", 3) + " " +
-                            Links(StatTeamName(liga, t), 28) + Rechts(std::to_string(z.Spiele), 3) +
-                            Rechts(std::to_string(z.Siege), 4) +
-                            Rechts(std::to_string(z.Unentschieden), 3) +
-                            Rechts(std::to_string(z.Niederlagen), 3) +
-                            Rechts(Bilanz(z.SaetzeGewonnen, z.SaetzeVerloren), 9) +
-                            Rechts(Bilanz(z.SpieleGewonnen, z.SpieleVerloren), 8) +
-                            Rechts(Differenz(z.SpieleGewonnen - z.SpieleVerloren), 7) +
-                            Rechts(Bilanz(z.PlusPunkte, z.MinusPunkte), 8);
+        std::string zeile =
+            Rechts(std::to_string(platz) + ".", 3) + " " + Links(StatTeamName(liga, t), 28) +
+            Rechts(std::to_string(z.Spiele), 3) + Rechts(std::to_string(z.Siege), 4) +
+            Rechts(std::to_string(z.Unentschieden), 3) + Rechts(std::to_string(z.Niederlagen), 3) +
+            Rechts(Bilanz(z.SaetzeGewonnen, z.SaetzeVerloren), 9) +
+            Rechts(Bilanz(z.SpieleGewonnen, z.SpieleVerloren), 8) +
+            Rechts(Differenz(z.SpieleGewonnen - z.SpieleVerloren), 7) +
+            Rechts(Bilanz(z.PlusPunkte, z.MinusPunkte), 8);
         if (liga.team(t).Zurueckgezogen) zeile += "  Zurückgezogen";
         if (liga.team(t).Gestrichen) zeile += "  Gestrichen";
         text.push_back(zeile);
@@ -200,9 +207,10 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         if (quotient) {
             const long long teilnahmen =
                 0LL + z.Teilnahmen[0] + z.Teilnahmen[1] + z.Teilnahmen[2] + z.Teilnahmen[3];
-            zeile += Rechts(std::to_string(teilnahmen), 3) +
-                     Rechts(QuotientAnzeige(z.Quotient, art, liga.Einstellungen.QuotientBasis.get()),
-                            12);
+            zeile +=
+                Rechts(std::to_string(teilnahmen), 3) +
+                Rechts(QuotientAnzeige(z.Quotient, art, liga.Einstellungen.QuotientBasis.get()),
+                       12);
         } else {
             zeile += Rechts(std::to_string(z.Teilnahmen[g - 1]), 3) +
                      Rechts(Bilanz(z.Siege[g - 1], z.Niederlagen[g - 1]), 8) +
@@ -214,10 +222,11 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cout << zeilen.dump(2) << "\n";
         return kErfolg;
     }
-    const std::string kopf = "Platz " + Links("Spieler", 28) + Links("Verein", 25) + Rechts("Sp", 3);
-    Ausgeben(quotient ? kopf + Rechts("Quotient", 12)
-                      : kopf + Rechts("Spiele", 8) + Rechts("Diff.", 7),
-             text);
+    const std::string kopf =
+        "Platz " + Links("Spieler", 28) + Links("Verein", 25) + Rechts("Sp", 3);
+    Ausgeben(
+        quotient ? kopf + Rechts("Quotient", 12) : kopf + Rechts("Spiele", 8) + Rechts("Diff.", 7),
+        text);
     std::cout << "Es wurden nur Spieler mit mindestens " << mindest
               << " Spielteilnahmen gewertet.\n";
     return kErfolg;
@@ -257,11 +266,11 @@ int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         const long long s = n == 0 ? z.SiegeGesamt : z.Siege[n - 1];
         const long long l = n == 0 ? z.NiederlagenGesamt : z.Niederlagen[n - 1];
         const long long e = n == 0 ? z.EinsaetzeGesamt : z.Einsaetze[n - 1];
-        text.push_back(Rechts(std::to_string(platz) + ".", 3) + "  " +
-                       Links(SpielerName(liga, z.SpielerA) + " / " + SpielerName(liga, z.SpielerB),
-                             34) +
-                       Links(StatTeamName(liga, z.Team), 25) + Rechts(std::to_string(e), 3) +
-                       Rechts(Bilanz(s, l), 8) + Rechts(Differenz(s - l), 7));
+        text.push_back(
+            Rechts(std::to_string(platz) + ".", 4) + " " +
+            Links(SpielerName(liga, z.SpielerA) + " / " + SpielerName(liga, z.SpielerB), 34) +
+            Links(StatTeamName(liga, z.Team), 25) + Rechts(std::to_string(e), 3) +
+            Rechts(Bilanz(s, l), 8) + Rechts(Differenz(s - l), 7));
     }
     if (aufruf.hat("json")) {
         std::cout << zeilen.dump(2) << "\n";
@@ -347,6 +356,7 @@ int StatistikAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         return kAufruffehler;
     }
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
+    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
     const Bericht& b = Berichte()[*bericht.wert - 1];
     const InterneStat stat(a, b.art, b.option);
     if (!stat.Verfuegbar) {
@@ -370,7 +380,11 @@ std::vector<Befehl> StatistikBefehle() {
          "                        --vier besten|letzten (Viererwertung), --json"},
         {"einzel",
          1,
-         {{"runde", true}, {"gruppe", true}, {"quotient", false}, {"minimum", true}, {"json", false}},
+         {{"runde", true},
+          {"gruppe", true},
+          {"quotient", false},
+          {"minimum", true},
+          {"json", false}},
          EinzelAusfuehren,
          "einzel DATEI          die Einzel-Rangliste; --runde 0|1|2, --gruppe 1..4 (Paarkreuz)\n"
          "                        oder --quotient (nach Bilanzpunkten), --minimum N, --json"},

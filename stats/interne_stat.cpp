@@ -1,6 +1,9 @@
 #include "stats/interne_stat.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
 #include <optional>
 
 #include "core/zahlen.h"
@@ -98,6 +101,57 @@ int TeamDesSpielers(const LigaDaten& liga, int p) {
     return 0;
 }
 
+// A right-aligned text in a field of the given width.
+std::string Rechts(const std::string& text, int breite) {
+    const int b = Breite(text);
+    return b >= breite ? text : std::string(static_cast<std::size_t>(breite - b), ' ') + text;
+}
+
+// The birth date as a day count; nothing when none was entered (a disabled date field stores
+// day 0) or the text is no date.
+std::optional<double> Geburtsdatum(const SpielerDaten& sp) {
+    if (sp.GebDatum.leer()) return std::nullopt;
+    const auto datum = TextZuDatum(sp.GebDatum.roh());
+    if (!datum || *datum < 1) return std::nullopt;
+    return std::floor(*datum);
+}
+
+struct Tag {
+    int tag, monat, jahr;
+};
+Tag Zerlegen(double datum) {
+    const std::string t = DatumText(datum);  // dd.mm.yyyy
+    return {std::stoi(t.substr(0, 2)), std::stoi(t.substr(3, 2)), std::stoi(t.substr(6))};
+}
+
+// Full years from the birth date to today.
+int Alter(double geburt, double heute) {
+    const Tag g = Zerlegen(geburt), h = Zerlegen(heute);
+    int jahre = h.jahr - g.jahr;
+    if (h.monat < g.monat || (h.monat == g.monat && h.tag < g.tag)) --jahre;
+    return jahre;
+}
+
+// The marks of a roster entry: the substitute code, then the player's flags.
+std::string Marken(const SpielerDaten& sp, const KaderEintrag& e) {
+    std::string m;
+    if (e.ErsatzKenn != 0 && !e.Ersatz.leer()) m += " (" + e.Ersatz.get() + ")";
+    const std::pair<u8, const char*> flaggen[] = {
+        {sp.Jugend, " (JFG)"},  {sp.JES, " (JES)"},        {sp.Sperrvermerk, " (SPV)"},
+        {sp.Reserve, " (RES)"}, {sp.SES, " (SES)"},        {sp.Weiblich, " (w)"},
+        {sp.JuFo, " (JFö)"},    {sp.WenigSpiele, " (WSp)"}};
+    for (const auto& [flagge, text] : flaggen)
+        if (flagge == 1) m += text;
+    return m;
+}
+
+// A real player of a roster entry: readable and not the walkover pseudo-player.
+const SpielerDaten* EchterSpieler(const LigaDaten& liga, int p) {
+    if (p < 1 || p > kSpielerSlots) return nullptr;
+    const SpielerDaten& sp = liga.spieler(p);
+    return sp.belegt() && !sp.kampflos() ? &sp : nullptr;
+}
+
 std::string Haelfte(int runde) {
     return runde == 1 ? " (Hinrunde)" : runde == 2 ? " (Rückrunde)" : "";
 }
@@ -135,6 +189,14 @@ InterneStat::InterneStat(Anwendung& a, Statistik art, int option) : a_(a), r_(a)
         case Statistik::Anschriften:
             Kopf();
             Anschriften();
+            break;
+        case Statistik::Bilanzen:
+            Kopf();
+            Bilanzen(option);
+            break;
+        case Statistik::Sonstiges:
+            Kopf();
+            Sonstiges(option);
             break;
         default:
             Verfuegbar = false;
@@ -369,13 +431,18 @@ void InterneStat::Spielplan(int option) {
     const std::string kopf =
         " Nr Tag Datum    Zeit  Heimverein               Gastverein             Ergebnis";
     static const char* const kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
+    option = std::clamp(option, 0, 5);
+    const bool nachTeams = option >= 3;
+    const int haelfte = option % 3;
     bool kampflos = false;
-    const int von = option == 2 ? 2 : 1, bis = option == 1 ? 1 : 2;
+    const int von = haelfte == 2 ? 2 : 1, bis = haelfte == 1 ? 1 : 2;
     for (int h = von; h <= bis; ++h) {
-        Titel(std::string(h == 1 ? "Hinrunde" : "Rückrunde") + "nspielplan " + saison);
+        Titel(std::string(h == 1 ? "Hinrunde" : "Rückrunde") + "nspielplan " + saison +
+              (nachTeams ? " nach Teams sortiert" : ""));
         Koerper(kopf);
         Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
-        // In date order; matches without a date last, each group in slot order.
+        // In date order (matches without a date last) or by home team; each group in slot
+        // order.
         std::vector<std::pair<double, int>> folge;
         for (int s = 1; s <= kSpielSlots; ++s) {
             const SpielDaten& sp = liga.spiel(h, s);
@@ -383,9 +450,33 @@ void InterneStat::Spielplan(int option) {
             const auto datum = sp.Datum.leer() ? std::nullopt : TextZuDatum(sp.Datum.roh());
             folge.push_back({datum ? *datum : 1e9, s});
         }
-        std::stable_sort(folge.begin(), folge.end(),
-                         [](const auto& x, const auto& y) { return x.first < y.first; });
-        for (const auto& [datum, s] : folge) {
+        std::stable_sort(folge.begin(), folge.end(), [&](const auto& x, const auto& y) {
+            if (nachTeams)
+                return liga.spiel(h, x.second).HeimTeam < liga.spiel(h, y.second).HeimTeam;
+            return x.first < y.first;
+        });
+        // Separator lines: between the home teams of the team order; in the date order as
+        // the league asks, a new week or a new month.
+        const auto trennen = [&](const std::pair<double, int>& vorher,
+                                 const std::pair<double, int>& jetzt) {
+            if (nachTeams)
+                return liga.spiel(h, vorher.second).HeimTeam !=
+                       liga.spiel(h, jetzt.second).HeimTeam;
+            if (vorher.first >= 1e9 || jetzt.first >= 1e9) return false;
+            const auto wochentag = [](double datum) {  // Monday 1 .. Sunday 7
+                const int i = static_cast<int>(((static_cast<long long>(datum) % 7) + 7 + 6) % 7);
+                return i == 0 ? 7 : i;
+            };
+            if (e.Trennlinie == 1)
+                return !(wochentag(jetzt.first) >= wochentag(vorher.first) &&
+                         jetzt.first - vorher.first < 7);
+            if (e.Trennlinie == 2)
+                return DatumText(jetzt.first).substr(3) != DatumText(vorher.first).substr(3);
+            return false;
+        };
+        for (std::size_t i = 0; i < folge.size(); ++i) {
+            const auto& [datum, s] = folge[i];
+            if (i > 0 && trennen(folge[i - 1], folge[i])) Koerper("");
             const SpielDaten& sp = liga.spiel(h, s);
             Zeile l;
             l.bis(Ende(kopf, "Nr"), std::to_string(s + (h == 2 ? e.LetzteHinSpiel : 0)));
@@ -470,6 +561,326 @@ void InterneStat::Anschriften() {
         }
         Koerper("");
     }
+}
+
+void InterneStat::Bilanzen(int option) {
+    const LigaDaten& liga = a_.L();
+    option = std::clamp(option, 0, 6);
+    if (option >= 1 && option <= 3) {
+        SpielerBilanzen(option - 1);
+        return;
+    }
+    const bool geburt = option == 4;
+    const int liste = option == 5 ? 1 : option == 6 ? 2 : 0;  // line-up list of the half
+    Titel(geburt ? "Mannschaftsaufstellungen mit Geburtsdaten"
+                 : "Mannschaftsaufstellungen" + Haelfte(liste));
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        Koerper(StatTeamName(liga, t));
+        Koerper(std::string(static_cast<std::size_t>(Breite(StatTeamName(liga, t))), '='));
+        int gezeigt = 0;
+        if (liste > 0) {
+            // Only a list the team uses, and in it only the players marked to be shown.
+            if (team.AufstellungAktiv[liste] == 1)
+                for (int k = 1; k <= kKaderPlaetze; ++k) {
+                    const AufstellungsEintrag& e = team.Aufstellung[liste][k - 1];
+                    if (e.Anzeigen != 1 || !EchterSpieler(liga, e.Spieler)) continue;
+                    Koerper(Rechts(std::to_string(k) + ".", 3) + " " +
+                            SpielerName(liga, e.Spieler));
+                    ++gezeigt;
+                }
+            if (gezeigt == 0) Koerper("Keine Aufstellung hinterlegt");
+        } else {
+            for (int k = 1; k <= kKaderPlaetze; ++k) {
+                const KaderEintrag& e = team.Kader[k - 1];
+                const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
+                if (!sp) continue;
+                Zeile l;
+                l.ab(0, Rechts(std::to_string(k) + ".", 3) + " " + SpielerName(liga, e.Spieler));
+                if (geburt) {
+                    if (Geburtsdatum(*sp)) l.ab(36, DatumText(*Geburtsdatum(*sp)));
+                } else {
+                    l.ab(Breite(l.text()), Marken(*sp, e));
+                }
+                Koerper(l.text());
+            }
+        }
+        Koerper("");
+    }
+}
+
+void InterneStat::SpielerBilanzen(int runde) {
+    const LigaDaten& liga = a_.L();
+    SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
+    const int spieler = a_.system.SpielerAnzahl;
+    const int g = std::clamp(a_.system.Paarkreuze, 1, kGruppen);
+    const int art = liga.Einstellungen.ExtraQuotient,
+              basis = liga.Einstellungen.QuotientBasis.get();
+    static const char* const kGruppenKopf[] = {"", "Ob.PK  Un.PK  ", "Ob.PK  Mi.PK  Un.PK  ",
+                                               "Plz.1  Plz.2  Plz.3  Plz.4  "};
+    static const char* const kSpalten[][4] = {
+        {}, {"Ob.PK", "Un.PK"}, {"Ob.PK", "Mi.PK", "Un.PK"}, {"Plz.1", "Plz.2", "Plz.3", "Plz.4"}};
+    const std::string kopf = " Nr Spieler                      SP  " +
+                             std::string(g > 1 ? kGruppenKopf[g - 1] : "") + "Gesamt  Diff" +
+                             (art != 0 ? "    Quot" : "");
+    const std::string doppelKopf =
+        "    Doppel                                      SP  Spiele  Diff";
+    const auto bilanz = [](long long s, long long n) {
+        return std::to_string(s) + ":" + std::to_string(n);
+    };
+    Titel("Spielerbilanzen" + Haelfte(runde));
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        // Only this team's side of its matches; four positions are shown one by one.
+        r_.BilanzBerechnen(runde, t, spieler, "", 0, 0);
+        if (art != 0) r_.QuotientBerechnen(t);
+        Koerper(StatTeamName(liga, t));
+        Koerper(kopf);
+        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        for (int k = 1; k <= kKaderPlaetze; ++k) {
+            const int p = team.Kader[k - 1].Spieler;
+            if (!EchterSpieler(liga, p)) continue;
+            const SpielerBilanzZeile& z = r_.SpielerBilanz[p];
+            long long sp = 0, siege = 0, niederlagen = 0;
+            for (int i = 0; i < kGruppen; ++i) sp += z.Teilnahmen[i];
+            for (int i = 0; i < g; ++i) {
+                siege += z.Siege[i];
+                niederlagen += z.Niederlagen[i];
+            }
+            Zeile l;
+            l.bis(Ende(kopf, "Nr"), std::to_string(k) + ".")
+                .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "SP") - 1 - Anfang(kopf, "Spieler"),
+                      SpielerName(liga, p))
+                .bis(Ende(kopf, "SP"), std::to_string(sp));
+            for (int i = 0; g > 1 && i < g; ++i)
+                l.bis(Ende(kopf, kSpalten[g - 1][i]), bilanz(z.Siege[i], z.Niederlagen[i]));
+            l.bis(Ende(kopf, "Gesamt"), bilanz(siege, niederlagen))
+                .bis(Ende(kopf, "Diff"), MitVorzeichen(siege - niederlagen));
+            // Kind 0 is "no quotient".
+            if (art != 0) l.bis(Ende(kopf, "Quot"), QuotientAnzeige(z.Quotient, art, basis));
+            Koerper(l.text());
+        }
+        // The team's doubles, each pair as it played for this team.
+        r_.DoppelBilanzBerechnen(runde, t, 1, "");
+        bool doppel = false;
+        for (int i = 1; i <= kDoppelPaare; ++i) {
+            const DoppelPaarZeile& d = r_.DoppelPaar[i];
+            if (d.SpielerA == 0 || d.Team != t) continue;
+            if (!doppel) {
+                Koerper("");
+                Koerper(doppelKopf);
+                Koerper(std::string(static_cast<std::size_t>(Breite(doppelKopf)), '-'));
+                doppel = true;
+            }
+            Zeile l;
+            l.feld(Anfang(doppelKopf, "Doppel"),
+                   Anfang(doppelKopf, "SP") - 1 - Anfang(doppelKopf, "Doppel"),
+                   SpielerName(liga, d.SpielerA) + " / " + SpielerName(liga, d.SpielerB))
+                .bis(Ende(doppelKopf, "SP"),
+                     std::to_string(0LL + d.Einsaetze[0] + d.Einsaetze[1] + d.Einsaetze[2]))
+                .bis(Ende(doppelKopf, "Spiele"), bilanz(d.SiegeGesamt, d.NiederlagenGesamt))
+                .bis(Ende(doppelKopf, "Diff"), MitVorzeichen(d.SiegeGesamt - d.NiederlagenGesamt));
+            Koerper(l.text());
+        }
+        Koerper("");
+    }
+}
+
+void InterneStat::Sonstiges(int option) {
+    static const char* const kTitel[] = {"Liste der Jugendspieler (JFG/JES)",
+                                         "Liste der Jugendspieler (mit Bilanzen)",
+                                         "Liste der Ersatzspieler",
+                                         "Liste der Ersatzspieler (mit Bilanzen)",
+                                         "Liste der Spieler mit Sperrvermerk",
+                                         "Liste der Spieler mit Sperrvermerk (mit Bilanzen)",
+                                         "Geburtstagsliste (Nach Alter sortiert)",
+                                         "Geburtstagsliste (Jahresübersicht)",
+                                         "Durchschnittsalter"};
+    option = std::clamp(option, 0, 8);
+    Titel(kTitel[option]);
+    if (option == 6 || option == 7) {
+        Geburtstage(option == 6);
+        return;
+    }
+    if (option == 8) {
+        Durchschnittsalter();
+        return;
+    }
+    const LigaDaten& liga = a_.L();
+    const int liste = option / 2;  // 0 youth, 1 substitutes, 2 locked
+    const bool mitBilanz = option % 2 == 1;
+    SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
+    const int spieler = a_.system.SpielerAnzahl;
+    std::string kopf = "       Spieler                       Team                     Position";
+    if (mitBilanz) kopf += "  Sp  Spiele  Diff.";
+    Koerper(kopf);
+    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    // Team by team in slot order, each in the order of its roster.
+    int n = 0;
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        for (int k = 1; k <= kKaderPlaetze; ++k) {
+            const KaderEintrag& e = team.Kader[k - 1];
+            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
+            if (!sp) continue;
+            const bool dabei = liste == 0   ? sp->Jugend == 1 || sp->JES == 1
+                               : liste == 1 ? e.ErsatzKenn != 0 && !e.Ersatz.leer()
+                                            : sp->Sperrvermerk == 1;
+            if (!dabei) continue;
+            Zeile l;
+            l.ab(0, Rechts(std::to_string(++n) + ".", 5))
+                .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
+                      SpielerName(liga, e.Spieler))
+                .feld(Anfang(kopf, "Team"), Anfang(kopf, "Position") - Anfang(kopf, "Team"),
+                      StatTeamName(liga, t))
+                .ab(Anfang(kopf, "Position"),
+                    std::to_string(k) + (liste == 1 ? " (" + e.Ersatz.get() + ")" : ""));
+            if (mitBilanz) {
+                // The balance in the matches of this team.
+                const SpielerTeamWerte w = r_.SpielerTeamBilanz(t, spieler, e.Spieler);
+                long long pos = 0, siege = 0, niederlagen = 0;
+                for (int i = 0; i < kGruppen; ++i) {
+                    pos += w.Positionen[i];
+                    siege += w.Siege[i];
+                    niederlagen += w.Niederlagen[i];
+                }
+                l.bis(Ende(kopf, "Sp"), std::to_string(pos))
+                    .bis(Ende(kopf, "Spiele"),
+                         std::to_string(siege) + ":" + std::to_string(niederlagen))
+                    .bis(Ende(kopf, "Diff."), MitVorzeichen(siege - niederlagen));
+            }
+            Koerper(l.text());
+        }
+    }
+    Koerper("");
+    if (liste != 2) return;
+    // The names each team has entered as locked for this league.
+    const std::string sperrKopf =
+        "       Spieler                       Verein                   Team";
+    bool gesperrt = false;
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        for (int i = 0; i < 10; ++i) {
+            if (team.SperrName[i].leer()) continue;
+            if (!gesperrt) {
+                Titel("Für diese Liga gesperrte Spieler");
+                Koerper(sperrKopf);
+                Koerper(std::string(static_cast<std::size_t>(Breite(sperrKopf)), '-'));
+                gesperrt = true;
+            }
+            Zeile l;
+            l.feld(Anfang(sperrKopf, "Spieler"),
+                   Anfang(sperrKopf, "Verein") - Anfang(sperrKopf, "Spieler"),
+                   team.SperrName[i].get())
+                .feld(Anfang(sperrKopf, "Verein"),
+                      Anfang(sperrKopf, "Team") - Anfang(sperrKopf, "Verein"),
+                      team.Vereinsname.leer() ? team.Name.get() : team.Vereinsname.get())
+                .ab(Anfang(sperrKopf, "Team"), team.SperrKenn[i].get());
+            Koerper(l.text());
+        }
+    }
+    if (gesperrt) Koerper("");
+}
+
+void InterneStat::Geburtstage(bool nachAlter) {
+    const LigaDaten& liga = a_.L();
+    const double heute = std::floor(a_.uhr.heute());
+    static const char* const kMonate[] = {"Januar",    "Februar", "März",     "April",
+                                          "Mai",       "Juni",    "Juli",     "August",
+                                          "September", "Oktober", "November", "Dezember"};
+    const std::string kopf =
+        "       Geburtsdatum  Spieler                       Team                     Alter";
+    struct Eintrag {
+        double datum;
+        Tag tag;
+        int p;
+    };
+    std::vector<Eintrag> liste;
+    for (int p = 1; p <= kSpielerSlots; ++p) {
+        const SpielerDaten* sp = EchterSpieler(liga, p);
+        if (!sp) continue;
+        if (const auto datum = Geburtsdatum(*sp)) liste.push_back({*datum, Zerlegen(*datum), p});
+    }
+    // Oldest first, or through the calendar year; equal days in slot order.
+    std::stable_sort(liste.begin(), liste.end(), [&](const Eintrag& x, const Eintrag& y) {
+        if (nachAlter) return x.datum < y.datum;
+        return std::pair(x.tag.monat, x.tag.tag) < std::pair(y.tag.monat, y.tag.tag);
+    });
+    Koerper(kopf);
+    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    int n = 0, monat = 0;
+    for (const Eintrag& e : liste) {
+        if (!nachAlter && e.tag.monat != monat) {
+            monat = e.tag.monat;
+            Koerper(kMonate[monat - 1]);
+        }
+        Zeile l;
+        l.ab(0, Rechts(std::to_string(++n) + ".", 5))
+            .ab(Anfang(kopf, "Geburtsdatum"), DatumText(e.datum))
+            .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
+                  SpielerName(liga, e.p))
+            .feld(Anfang(kopf, "Team"), Anfang(kopf, "Alter") - Anfang(kopf, "Team"),
+                  StatTeamName(liga, TeamDesSpielers(liga, e.p)))
+            .bis(Ende(kopf, "Alter"), std::to_string(Alter(e.datum, heute)));
+        Koerper(l.text());
+    }
+    Koerper("");
+}
+
+void InterneStat::Durchschnittsalter() {
+    const LigaDaten& liga = a_.L();
+    const double heute = std::floor(a_.uhr.heute());
+    const std::string kopf = "      Verein                     Schnitt  Altester  Jüngster";
+    // A club's players: the regular players of its teams, each counted once.
+    std::vector<std::string> vereine;
+    std::map<std::string, std::vector<int>> alter;
+    std::vector<bool> gezaehlt(kSpielerSlots + 1, false);
+    std::vector<int> alle;
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        const std::string verein =
+            team.Vereinsname.leer() ? team.Name.get() : team.Vereinsname.get();
+        for (const KaderEintrag& e : team.Kader) {
+            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
+            if (!sp || e.ErsatzKenn == 2 || gezaehlt[e.Spieler]) continue;
+            const auto datum = Geburtsdatum(*sp);
+            if (!datum) continue;
+            gezaehlt[e.Spieler] = true;
+            if (!alter.count(verein)) vereine.push_back(verein);
+            alter[verein].push_back(Alter(*datum, heute));
+            alle.push_back(Alter(*datum, heute));
+        }
+    }
+    const auto zeile = [&](const std::string& name, const std::vector<int>& jahre) {
+        double summe = 0;
+        for (int j : jahre) summe += j;
+        char schnitt[32];
+        std::snprintf(schnitt, sizeof schnitt, "%.3g", summe / static_cast<double>(jahre.size()));
+        std::string text = schnitt;
+        std::replace(text.begin(), text.end(), '.', ',');
+        Zeile l;
+        l.feld(Anfang(kopf, "Verein"), Anfang(kopf, "Schnitt") - Anfang(kopf, "Verein") - 1, name)
+            .bis(Ende(kopf, "Schnitt"), text)
+            .bis(Ende(kopf, "Altester"),
+                 std::to_string(*std::max_element(jahre.begin(), jahre.end())))
+            .bis(Ende(kopf, "Jüngster"),
+                 std::to_string(*std::min_element(jahre.begin(), jahre.end())));
+        Koerper(l.text());
+    };
+    Koerper(kopf);
+    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    for (const std::string& v : vereine) zeile(v, alter[v]);
+    if (!alle.empty()) {
+        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        zeile("Gesamte Liga", alle);
+    }
+    Koerper("");
+    Koerper("Werte wurden in Bezug auf das Erstellungsdatum berechnet (" + DatumText(heute) + ")");
 }
 
 std::string InterneStat::Text() const {

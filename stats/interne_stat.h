@@ -68,8 +68,18 @@ class InterneStat {
     void Tabelle(int option);
     void EinzelRangliste(int option);
     void DoppelRangliste(int option);
-    // option 0 both halves, 1 the Hinrunde, 2 the Rückrunde; always with the results.
+    // option 0 both halves, 1 the Hinrunde, 2 the Rückrunde; 3 to 5 the same sorted by home
+    // team; always with the results.
     void Spielplan(int option);
+    // option 0 the rosters, 1 to 3 the player balances per team (season, Hinrunde,
+    // Rückrunde), 4 the rosters with birth dates, 5 and 6 the line-up lists of the halves.
+    void Bilanzen(int option);
+    void SpielerBilanzen(int runde);
+    // option 0 to 5 the youth players, substitutes and locked players (each also with their
+    // balances), 6 and 7 the birthday lists, 8 the average age per club.
+    void Sonstiges(int option);
+    void Geburtstage(bool nachAlter);
+    void Durchschnittsalter();
     void Anschriften();
 };
 

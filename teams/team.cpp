@@ -1,5 +1,12 @@
 #include "teams/team.h"
 
+#include "teams/ma_fu1.h"
+#include "teams/sperrspieler.h"
+#include "teams/spl_hin_ruck_form.h"
+#include "teams/spl_list_import_form.h"
+#include "teams/team_datei.h"
+#include "teams/teams_check.h"
+
 #include <algorithm>
 #include <cstring>
 #include <utility>
@@ -627,5 +634,45 @@ void Team::SpielerRunterClick() {
     ErsatzKennungSetzen(a.L(), aktuell, k + 1);
     TeamZeigen(aktuell, k + 1);
 }
+
+}  // namespace zemo
+
+namespace zemo {
+
+void Team::ExportierenClick() {
+    if (aktuell != 0) TeamExportieren(a, aktuell);
+}
+
+void Team::ImportierenClick() {
+    if (const int t = TeamImportieren(a); t != 0) TeamZeigen(t);
+}
+
+std::unique_ptr<MaFu1> Team::AnschriftenAendernClick() {
+    if (aktuell == 0) return nullptr;
+    auto dialog = std::make_unique<MaFu1>(a, aktuell);
+    dialog->Geschlossen = [this] { Aktualisieren(); };
+    return dialog;
+}
+
+std::unique_ptr<Sperrspieler> Team::SperrAendernClick() {
+    if (aktuell == 0) return nullptr;
+    auto dialog = std::make_unique<Sperrspieler>(a, aktuell);
+    dialog->TeamAktualisieren = [this] { Aktualisieren(); };
+    return dialog;
+}
+
+std::unique_ptr<SplListImportform> Team::ListeImportierenClick() {
+    if (aktuell == 0) return nullptr;
+    auto dialog = std::make_unique<SplListImportform>(a, aktuell);
+    dialog->TeamAktualisieren = [this] { Aktualisieren(); };
+    return dialog;
+}
+
+std::unique_ptr<SplHinRuckForm> Team::HinRueckrundeClick() {
+    if (aktuell == 0) return nullptr;
+    return std::make_unique<SplHinRuckForm>(a, aktuell);
+}
+
+std::unique_ptr<TeamsCheck> Team::TeamcheckClick() { return std::make_unique<TeamsCheck>(a); }
 
 }  // namespace zemo

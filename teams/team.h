@@ -13,6 +13,11 @@
 namespace zemo {
 
 class NeuTeam;
+class MaFu1;
+class Sperrspieler;
+class SplListImportform;
+class SplHinRuckForm;
+class TeamsCheck;
 class NeuerSpieler;
 class SpielerEditieren;
 
@@ -149,6 +154,15 @@ public:
     void KampflosSpielerClick();
     void SpielerHochClick();
     void SpielerRunterClick();
+
+    // --- the dialogs and files reached from the team dialog ------------------------------
+    void ExportierenClick();
+    void ImportierenClick();
+    std::unique_ptr<MaFu1> AnschriftenAendernClick();
+    std::unique_ptr<Sperrspieler> SperrAendernClick();
+    std::unique_ptr<SplListImportform> ListeImportierenClick();
+    std::unique_ptr<SplHinRuckForm> HinRueckrundeClick();
+    std::unique_ptr<TeamsCheck> TeamcheckClick();
 
     // Makes team t current (0: the first, when there is one) and shows it; the roster
     // selection goes to `position`.

@@ -208,7 +208,7 @@ TEST_F(InterneStatTest, KopierenDruckenUndNichtVerfuegbares) {
     EXPECT_EQ(druck.titel, "Tabelle");
     EXPECT_EQ(druck.zeilen, s.zeilen);
     EXPECT_NE(s.Text().find("\r\n     1. TTC Nord II"), std::string::npos);
-    InterneStat a(u.a(), Statistik::Bilanzen, 0);
+    InterneStat a(u.a(), static_cast<Statistik>(99), 0);
     EXPECT_FALSE(a.Verfuegbar);
     EXPECT_TRUE(a.zeilen.empty());
 }

@@ -130,6 +130,9 @@ TEST(Robust, ZufallsbytesInSpielenKatalogUndEinstellungen) {
             InterneStat(u.a(), Statistik::Tabelle, option);
             InterneStat(u.a(), Statistik::EinzelRangliste, option);
             InterneStat(u.a(), Statistik::DoppelRangliste, option);
+            InterneStat(u.a(), Statistik::Spielplan, option);
+            InterneStat(u.a(), Statistik::Bilanzen, option);
+            InterneStat(u.a(), Statistik::Sonstiges, option);
         }
 
         // What was computed is still sane.
