@@ -1,5 +1,7 @@
 #include "teams/spieler_editieren.h"
 
+#include "teams/spieler_vrn_wechsel_form.h"
+
 #include "core/zahlen.h"
 #include "teams/spieler_routinen.h"
 #include "teams/vermerke.h"
@@ -120,6 +122,19 @@ void SpielerEditieren::SpeichernClick() {
     if (datei && !VermerkSchreiben(datei, Vermerk, true))
         a.benutzer.Fehler("Es trat ein Fehler auf !");
     Schliessen();
+}
+
+}  // namespace zemo
+
+namespace zemo {
+
+std::unique_ptr<SpielerVrnWechselForm> SpielerEditieren::VereinswechselClick() {
+    if (!VereinswechselSichtbar || NurLesen) return nullptr;
+    auto form = std::make_unique<SpielerVrnWechselForm>(a, t_, k_);
+    form->TeamAktualisieren = [this] {
+        if (KaderGeaendert) KaderGeaendert(k_);
+    };
+    return form;
 }
 
 }  // namespace zemo

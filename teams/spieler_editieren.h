@@ -3,11 +3,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/anwendung.h"
 
 namespace zemo {
+
+class SpielerVrnWechselForm;
 
 class SpielerEditieren {
 public:
@@ -35,6 +38,9 @@ public:
 
     void SpeichernClick();  // the back arrow, Enter in "Reserve"
     void AbbrechenClick();
+    // "Vereinswechsel": the club change of this player; when it was carried out
+    // (`gewechselt`), this dialog closes too.
+    std::unique_ptr<SpielerVrnWechselForm> VereinswechselClick();
 
 private:
     Anwendung& a;

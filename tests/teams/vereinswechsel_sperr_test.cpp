@@ -5,6 +5,7 @@
 #include "hilfe/testhilfe.h"
 #include "liga_bau.h"
 #include "teams/sperrspieler.h"
+#include "teams/spieler_editieren.h"
 #include "teams/spieler_routinen.h"
 #include "teams/spieler_vrn_wechsel_form.h"
 
@@ -80,6 +81,20 @@ TEST_F(Vereinswechsel, SpielerWechseltMitVerknuepftenSlots) {
     // Freeing the new slot unlinks the old one.
     SpielerFreigeben(u.a(), 2);
     EXPECT_EQ(l.spieler(3).Wechsel.get(), 0);
+}
+
+TEST_F(Vereinswechsel, AusDemSpielerdialogMitAufgefrischtemKader) {
+    SpielerEditieren bearbeiten(u.a(), 1, 2);
+    int gezeigt = 0;
+    bearbeiten.KaderGeaendert = [&](int position) { gezeigt = position; };
+    auto wechsel = bearbeiten.VereinswechselClick();
+    ASSERT_NE(wechsel, nullptr);
+    EXPECT_EQ(wechsel->Titel, "Der Spieler Bernd Brandt wechselt zu :");
+    u.benutzer.antworten = {Antwort::Ja};
+    wechsel->TeamBoxChange(Index(*wechsel, 3));
+    EXPECT_TRUE(wechsel->gewechselt);
+    EXPECT_EQ(gezeigt, 2);  // the team dialog shows the roster again
+    EXPECT_EQ(l.team(3).Kader[1].Spieler, 2);
 }
 
 TEST_F(Vereinswechsel, TeamMitNummerInDerMeldungUndZielAnErsterFreierStelle) {
