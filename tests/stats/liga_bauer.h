@@ -77,7 +77,7 @@ inline void SystemEintragen(Anwendung& a, int slot, const SystemBau& b) {
 
 class LigaBauer {
   public:
-    explicit LigaBauer(Anwendung& a) : a_(a), L(a.L()) {}
+    explicit LigaBauer(Anwendung& a) : L(a.L()) {}
 
     // A team in the first free slot.
     int Team(const std::string& name, const std::string& verein = "", int nr = 1) {
@@ -160,10 +160,6 @@ class LigaBauer {
         sp.Status = 5;
     }
 
-  private:
-    Anwendung& a_;
-
-  public:
     LigaDaten& L;
 };
 
