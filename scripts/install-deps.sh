@@ -9,7 +9,7 @@ pakete=(
     # second compiler: sanitizer build and the fuzzers
     clang libclang-rt-14-dev
     # libraries
-    nlohmann-json3-dev qt6-base-dev qt6-translations-l10n
+    nlohmann-json3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
 )
