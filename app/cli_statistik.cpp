@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/namen.h"
 #include "app/cli.h"
 #include "core/zahlen.h"
 #include "rules/spielsysteme.h"
@@ -54,24 +55,6 @@ Json Liste(const std::array<std::int32_t, N>& werte) {
 void Ausgeben(const std::string& kopf, const std::vector<std::string>& zeilen) {
     std::cout << kopf << "\n" << std::string(static_cast<std::size_t>(Breite(kopf)), '-') << "\n";
     for (const std::string& z : zeilen) std::cout << z << "\n";
-}
-
-std::string SpielerName(const LigaDaten& liga, int p) {
-    if (p < 1 || p > kSpielerSlots) return "";
-    const SpielerDaten& sp = liga.spieler(p);
-    if (liga.Einstellungen.SplNamen == 1) return sp.Nachname.get() + ", " + sp.Vorname.get();
-    return sp.Vorname.get() + " " + sp.Nachname.get();
-}
-
-// The team a player plays for: the first roster that holds him other than as a substitute
-// kept automatically.
-int TeamDesSpielers(const LigaDaten& liga, int p) {
-    for (int t = 1; t <= kTeams; ++t) {
-        if (!liga.team(t).belegt()) continue;
-        for (const KaderEintrag& e : liga.team(t).Kader)
-            if (e.Spieler == p && e.ErsatzKenn != 2) return t;
-    }
-    return 0;
 }
 
 // Reads the options all ranking commands share; false after the message for a bad value.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/team_nr_text.h"
 #include "core/text.h"
 #include "core/zahlen.h"
 #include "schedule/plan_erstellen.h"
@@ -35,7 +36,7 @@ PaarFest::PaarFest(Anwendung& a, int runde) : a_(a), runde_(runde) {
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = L.team(t);
         if (!team.belegt()) continue;
-        TeamListe.push_back(team.Name.get() + " " + plan::TeamNrEintrag(zeile, team.TeamNr));
+        TeamListe.push_back(team.Name.get() + " " + TeamNrEintrag(zeile, team.TeamNr));
         teamSlots_.push_back(t);
     }
 

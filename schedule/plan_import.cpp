@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "core/team_nr_text.h"
 #include "core/liga_reset.h"
 #include "core/text.h"
 #include "core/zahlen.h"
@@ -63,8 +64,8 @@ int TeamSuchen(const LigaDaten& liga, std::string_view text) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
         const std::string name = Klein(Getrimmt(team.Name.get()));
-        if (gesucht == name || gesucht == name + " " + Klein(plan::TeamNrEintrag(0, team.TeamNr)) ||
-            gesucht == name + " " + plan::TeamNrEintrag(1, team.TeamNr))
+        if (gesucht == name || gesucht == name + " " + Klein(TeamNrEintrag(0, team.TeamNr)) ||
+            gesucht == name + " " + TeamNrEintrag(1, team.TeamNr))
             return t;
     }
     return 0;

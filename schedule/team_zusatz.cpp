@@ -1,23 +1,15 @@
 #include "schedule/team_zusatz.h"
 
+#include "core/team_nr_text.h"
+
 namespace zemo::plan {
 
-std::string TeamNrEintrag(int zeile, int nr) {
-    static const char* const kRoemisch[] = {"I",  "II", "III", "IV",  "V",    "VI",  "VII", "VIII",
-                                            "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV"};
-    if (nr < 1 || nr > 15 || zeile < 0 || zeile > 3) return "";
-    if (zeile >= 2 && nr == 1) return "";
-    return zeile % 2 == 0 ? kRoemisch[nr - 1] : std::to_string(nr);
-}
-
 std::string Ziffer(const LigaDaten& liga, const TeamDaten& team) {
-    return TeamNrEintrag(liga.Einstellungen.Nummerierung == 1 ? 1 : 0, team.TeamNr);
+    return TeamNumeral(liga, team.TeamNr);
 }
 
 std::string NameMitZusatz(const LigaDaten& liga, const TeamDaten& team) {
-    std::string s = team.Name.get();
-    if (team.TeamNr > 1) s += " (" + Ziffer(liga, team) + ")";
-    return s;
+    return MitTeamZusatz(liga, team.Name.get(), team.TeamNr);
 }
 
 std::string NameMitZusatz(const LigaDaten& liga, int slot) {

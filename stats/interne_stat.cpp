@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+#include "core/namen.h"
+#include "core/team_nr_text.h"
 #include "core/zahlen.h"
 
 #include "rules/spielsysteme.h"
@@ -81,25 +83,6 @@ std::string Platz(int n) {
     return s.size() < 3 ? std::string(3 - s.size(), ' ') + s : s;
 }
 
-const char* const kRoemisch[16] = {"",     "I",  "II", "III", "IV",  "V",    "VI",  "VII",
-                                   "VIII", "IX", "X",  "XI",  "XII", "XIII", "XIV", "XV"};
-
-std::string SpielerName(const LigaDaten& liga, int p) {
-    const SpielerDaten& sp = liga.spieler(p);
-    if (liga.Einstellungen.SplNamen == 1) return sp.Nachname.get() + ", " + sp.Vorname.get();
-    return sp.Vorname.get() + " " + sp.Nachname.get();
-}
-
-// The team shown beside a player: the first team whose roster holds him as other than an
-// automatically kept substitute.
-int TeamDesSpielers(const LigaDaten& liga, int p) {
-    for (int t = 1; t <= kTeams; ++t) {
-        if (!liga.team(t).belegt()) continue;
-        for (const KaderEintrag& e : liga.team(t).Kader)
-            if (e.Spieler == p && e.ErsatzKenn != 2) return t;
-    }
-    return 0;
-}
 
 // A right-aligned text in a field of the given width.
 std::string Rechts(const std::string& text, int breite) {
@@ -162,9 +145,7 @@ std::string StatTeamName(const LigaDaten& liga, int team) {
     if (team < 1 || team > kTeams) return "";
     const TeamDaten& t = liga.team(team);
     std::string name = t.Vereinsname.leer() ? t.Name.get() : t.Vereinsname.get();
-    if (t.TeamNr > 1 && t.TeamNr <= 15)
-        name += " " + (liga.Einstellungen.Nummerierung == 1 ? std::to_string(t.TeamNr)
-                                                            : std::string(kRoemisch[t.TeamNr]));
+    if (t.TeamNr > 1) name += " " + TeamNumeral(liga, t.TeamNr);
     return name;
 }
 

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "core/liga_datei.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 
 namespace zemo {
 namespace fs = std::filesystem;

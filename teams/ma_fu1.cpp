@@ -2,7 +2,7 @@
 
 #include "teams/address_vrn_select_form.h"
 #include "teams/adress_orga_form.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 
 namespace zemo {
 

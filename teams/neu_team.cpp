@@ -6,7 +6,7 @@
 
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

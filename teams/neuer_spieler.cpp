@@ -11,7 +11,7 @@
 #include "core/zahlen.h"
 #include "core/text.h"
 #include "teams/spieler_routinen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

@@ -8,7 +8,7 @@
 #include "core/liga_reset.h"
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

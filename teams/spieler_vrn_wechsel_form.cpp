@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "teams/spieler_routinen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 
 namespace zemo {
 

@@ -19,7 +19,7 @@
 #include "teams/neuer_spieler.h"
 #include "teams/spieler_editieren.h"
 #include "teams/spieler_routinen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

@@ -7,7 +7,7 @@
 #include "core/dateien.h"
 #include "core/liga_reset.h"
 #include "teams/spieler_routinen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

@@ -6,7 +6,7 @@
 
 #include "core/zahlen.h"
 #include "rules/spielsysteme.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 
 namespace zemo {
 

@@ -6,7 +6,7 @@
 #include "hilfe/testhilfe.h"
 #include "liga_bau.h"
 #include "teams/aufstellung_bereinigen.h"
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {

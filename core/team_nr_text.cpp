@@ -1,4 +1,4 @@
-#include "teams/team_nr_text.h"
+#include "core/team_nr_text.h"
 
 namespace zemo {
 
