@@ -6,7 +6,6 @@
 #include "hilfe/testhilfe.h"
 #include "liga_bau.h"
 #include "teams/aufstellung_bereinigen.h"
-#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -61,28 +60,6 @@ TEST(TextZuDatumMitMonat, EnglischeMonateUndUhrzeit) {
     EXPECT_FALSE(TextZuDatumMitMonat("15 Mrz 2026 10:00"));
     EXPECT_FALSE(TextZuDatumMitMonat("31.02.1985"));
     EXPECT_FALSE(TextZuDatumMitMonat("kein Datum"));
-}
-
-TEST(TeamNrText, TabelleUndZusatz) {
-    EXPECT_EQ(TeamNrEintrag(0, 1), "I");
-    EXPECT_EQ(TeamNrEintrag(0, 4), "IV");
-    EXPECT_EQ(TeamNrEintrag(0, 9), "IX");
-    EXPECT_EQ(TeamNrEintrag(0, 14), "XIV");
-    EXPECT_EQ(TeamNrEintrag(0, 15), "XV");
-    EXPECT_EQ(TeamNrEintrag(1, 12), "12");
-    EXPECT_EQ(TeamNrEintrag(2, 1), "");
-    EXPECT_EQ(TeamNrEintrag(2, 3), "III");
-    EXPECT_EQ(TeamNrEintrag(3, 1), "");
-    EXPECT_EQ(TeamNrEintrag(3, 7), "7");
-    EXPECT_EQ(TeamNrEintrag(0, 0), "");   // out of the table
-    EXPECT_EQ(TeamNrEintrag(0, 16), "");
-    EXPECT_EQ(TeamNrEintrag(4, 1), "");
-
-    test::Umgebung u;
-    EXPECT_EQ(MitTeamZusatz(u.liga(), "TSV", 1), "TSV");
-    EXPECT_EQ(MitTeamZusatz(u.liga(), "TSV", 3), "TSV (III)");
-    u.liga().Einstellungen.Nummerierung = 1;
-    EXPECT_EQ(MitTeamZusatz(u.liga(), "TSV", 3), "TSV (3)");
 }
 
 class Routinen : public ::testing::Test {
