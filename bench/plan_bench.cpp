@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -10,22 +11,17 @@
 #include "core/liga_reset.h"
 #include "core/zahlen.h"
 #include "schedule/plan_erstellen.h"
+#include "tools/werkzeuge/paarungsmatrix.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace zemo;
 
-// A round robin by the circle method for every table size.
-PaarungsMatrix Kreis() {
+// The pairing tables the program ships.
+PaarungsMatrix Original() {
     PaarungsMatrix m;
-    for (int M = 4; M <= 16; M += 2) {
-        const int n = M - 1;
-        for (int r = 1; r <= n; ++r) {
-            m.setzen(M, r, 1, r % 2 ? Paarung{r, M} : Paarung{M, r});
-            for (int i = 1; i < M / 2; ++i)
-                m.setzen(M, r, i + 1, {(r - 1 + i) % n + 1, (r - 1 - i + n) % n + 1});
-        }
-    }
+    const std::string bytes = werkzeuge::PaarungsMatrixBytes();
+    std::copy(bytes.begin(), bytes.end(), m.bytes.begin());
     return m;
 }
 
@@ -45,7 +41,7 @@ void BM_BeideRundenSechzehnTeams(benchmark::State& state) {
         a.L().team(t).Zeit.set("19:30");
     }
     PlanVorgaben v;
-    v.matrix = Kreis();
+    v.matrix = Original();
     v.reihenfolge = StartReihenfolge(a.L());
     v.nummern = {1, 3, 1};
     for (int i = 0; i < kTeams; ++i) v.wochen[i] = DatumWert(2026, 9, 12) + 7.0 * i;

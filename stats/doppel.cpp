@@ -104,11 +104,7 @@ void Rechnen::DoppelBilanzBerechnen(int runde, int team, int nachTeam, std::stri
     for (int h = von; h <= bis; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) {
             SpielDaten& sp = liga.spiel(h, s);
-            if (!SpielLesbar(sp)) continue;
-            if (grenze) {
-                const auto datum = SpielDatum(sp);
-                if (datum && *datum >= *grenze) continue;
-            }
+            if (!SpielLesbar(sp) || Abgeschnitten(sp, grenze, false)) continue;
             // A match without a system of its own is read with the league's; slot 0 is no
             // system, and applying it would switch the whole league to system 1.
             SystemDesSpielsAnwenden(sp, false);

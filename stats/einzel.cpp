@@ -156,11 +156,7 @@ void Rechnen::BilanzBerechnen(int runde, int team, int spieler, std::string_view
     for (int h = von; h <= bis; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) {
             SpielDaten& sp = liga.spiel(h, s);
-            if (!SpielLesbar(sp)) continue;
-            if (grenze) {
-                const auto datum = SpielDatum(sp);
-                if (datum && *datum >= *grenze) continue;
-            }
+            if (!SpielLesbar(sp) || Abgeschnitten(sp, grenze, false)) continue;
             SystemDesSpielsAnwenden(sp, true);
             const int g = ohnePK ? 1 : GruppenZahl(a_.system);
             const int kl = KampflosArt(sp);

@@ -52,6 +52,15 @@ inline std::optional<double> SpielDatum(const SpielDaten& s) {
     return TextZuDatum(s.Datum.roh());
 }
 
+// Whether a stichtag cuts the match off: its date lies after the cut-off (the table counts
+// matches on that day, the balances do not). An undated match is never cut off.
+inline bool Abgeschnitten(const SpielDaten& s, const std::optional<double>& grenze,
+                          bool stichtagZaehlt) {
+    if (!grenze) return false;
+    const auto datum = SpielDatum(s);
+    return datum && (stichtagZaehlt ? *datum > *grenze : *datum >= *grenze);
+}
+
 // The halves of runde: 0 both (Hinrunde first), 1 or 2 that half; anything else none.
 struct Halbzeiten {
     int von, bis;

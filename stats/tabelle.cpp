@@ -139,10 +139,7 @@ void Rechnen::TabelleBerechnen(int runde, int art, std::string_view stichtag) {
         for (int s = 1; s <= kSpielSlots; ++s) {
             const SpielDaten& sp = liga.spiel(h, s);
             if (!SpielLesbar(sp) || !Gezaehlt(sp)) continue;
-            if (grenze) {
-                const auto datum = SpielDatum(sp);
-                if (datum && *datum > *grenze) continue;
-            }
+            if (Abgeschnitten(sp, grenze, true)) continue;
             if (art == 0 || art == 1) ZeileBuchen(Tabelle[sp.HeimTeam], sp, true, punkte, w);
             if (art == 0 || art == 2) ZeileBuchen(Tabelle[sp.GastTeam], sp, false, punkte, w);
         }
