@@ -236,6 +236,29 @@ std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKa
     return b;
 }
 
+TeamsCheckZaehlung TeamsCheckZaehlen(const LigaDaten& liga, const SystemKatalog& katalog,
+                                     int runde) {
+    const int h = runde == 2 ? 2 : 1;
+    std::vector<std::pair<double, int>> folge;
+    for (int s = 1; s <= kSpielSlots; ++s) {
+        const SpielDaten& m = liga.spiel(h, s);
+        if (!m.belegt() || m.Status != kStatusKomplett || m.Kampflos != 0) continue;
+        folge.emplace_back(TextZuDatum(m.Datum.get()).value_or(0.0), s);
+    }
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    Zaehler z;
+    for (const auto& [datum, s] : folge) {
+        const auto [einzel, doppel] = Positionen(liga, katalog, h, s);
+        SeiteZaehlen(liga, liga.spiel(h, s), 0, einzel, doppel, z);
+        SeiteZaehlen(liga, liga.spiel(h, s), 1, einzel, doppel, z);
+    }
+    TeamsCheckZaehlung ergebnis;
+    ergebnis.gefehlt = z.gefehlt;
+    ergebnis.ersatz = z.ersatz;
+    return ergebnis;
+}
+
 DruckDokument DruckDokumentAufbauen(const std::string& ueberschrift,
                                     const std::vector<std::string>& zeilen,
                                     const DruckFormat& format) {

@@ -3,6 +3,7 @@
 // substitutes who played several times, the matches per team and the teams' date requests;
 // and the printable page model of the report.
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,16 @@ namespace zemo {
 // string per line.
 std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKatalog& katalog,
                                            int runde, int stammMin, int ersatzMin);
+
+// The counters behind the report of half `runde`: per player slot the complete matches in a
+// row the player missed, per team and roster position the matches played as a substitute.
+// The match report looks at them after a match was saved.
+struct TeamsCheckZaehlung {
+    std::array<int, kSpielerSlots + 1> gefehlt{};                       // index = player slot
+    std::array<std::array<int, kKaderPlaetze + 1>, kTeams + 1> ersatz{};  // [team][position]
+};
+TeamsCheckZaehlung TeamsCheckZaehlen(const LigaDaten& liga, const SystemKatalog& katalog,
+                                     int runde);
 
 // --- printing ------------------------------------------------------------------------------
 
