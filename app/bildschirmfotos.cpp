@@ -14,10 +14,12 @@
 #include "shell/start.h"
 #include "ui/t_backup_form.h"
 #include "ui/t_credits.h"
+#include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
 #include "ui/t_setting_form.h"
+#include "ui/t_spiel_eig.h"
 #include "ui/t_verwaltung.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +87,16 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         gut &= Foto(grunddaten, ziel + "/grunddaten-" + seiten[i] + ".png", [&] {
             grunddaten.findChild<QTabWidget*>(QStringLiteral("Seiten"))->setCurrentIndex(i);
+        });
+    zemo::TErgebnisse ergebnisse(*a, nullptr);
+    gut &= Foto(ergebnisse, ziel + "/ergebnisse.png");
+    // The first match of the Hinrunde, played in the sample league, on each of its pages.
+    zemo::TSpielEig spiel(*a, 1, ergebnisse.steuerung().Reihenfolge.front(), nullptr);
+    const char* spielSeiten[] = {"spieldaten", "aufstellung", "ergebnisse", "bericht"};
+    for (int i = 0; i < 4; ++i)
+        gut &= Foto(spiel, ziel + "/spiel-" + spielSeiten[i] + ".png", [&] {
+            spiel.steuerung().TabClick(i);
+            spiel.Aktualisieren();
         });
     zemo::TIntro intro(nullptr);
     gut &= Foto(intro, ziel + "/intro.png");

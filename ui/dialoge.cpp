@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "core/zahlen.h"
 #include "shell/haupt_menue.h"
 #include "ui/bilder.h"
 
@@ -29,6 +30,13 @@ QWidget* ZurueckLeiste(ZurueckBild*& bild, QWidget* eltern) {
     zeile->addWidget(bild);
     return leiste;
 }
+
+QDate QDatum(double datum) {
+    const Kalendertag k = Kalender(datum);
+    return QDate(k.jahr, k.monat, k.tag);
+}
+
+double DatumAus(const QDate& datum) { return DatumWert(datum.year(), datum.month(), datum.day()); }
 
 void NichtVerfuegbar(Anwendung& a) { a.benutzer.Information(Main::kNichtVerfuegbar); }
 

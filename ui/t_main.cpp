@@ -9,6 +9,7 @@
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
 #include "ui/t_credits.h"
+#include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
 #include "ui/t_verwaltung.h"
 
@@ -204,6 +205,11 @@ void TMain::BereichOeffnen(Bereich b) {
         VerwaltungOeffnen(false);
     } else if (b == Bereich::Grunddaten) {
         auto* dialog = new TGrunddaten(a_, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    } else if (b == Bereich::Ergebnisse) {
+        auto* dialog = new TErgebnisse(a_, this);
+        dialog->steuerung().Runde = steuerung_.AktuelleRunde;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     } else {

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <array>
+
+#include "results/doppel_sel_form.h"
+
+namespace zemo {
+
+// "Doppelauswahl": browse the doubles both teams played before and take them over.
+class TDoppelSelForm : public QDialog {
+    Q_OBJECT
+public:
+    TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam,
+                   QWidget* eltern);
+
+    DoppelSelForm& steuerung() { return steuerung_; }
+    // After "accepted": the shown candidate of each side, home first.
+    const std::array<DoppelAufstellung, 2>& Ergebnis() const { return ergebnis_; }
+    void Aktualisieren();
+
+protected:
+    void reject() override;
+
+private:
+    struct SeitenAnsicht {
+        QLabel* verein;
+        QLabel* position;
+        std::array<QLabel*, 3> doppelName;
+        std::array<QLabel*, 3> doppel;
+    };
+
+    DoppelSelForm steuerung_;
+    std::array<SeitenAnsicht, 2> seiten_;
+    std::array<DoppelAufstellung, 2> ergebnis_{};
+};
+
+}  // namespace zemo
