@@ -42,6 +42,7 @@ struct Befehl {
 std::vector<Befehl> LigaBefehle();
 std::vector<Befehl> PlanBefehle();
 std::vector<Befehl> StatistikBefehle();
+std::vector<Befehl> ErgebnisBefehle();
 
 // Loads a league file as the program does; false (with the message shown) when it is none.
 bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);
@@ -53,5 +54,28 @@ struct ZahlOption {
     std::optional<int> wert;
 };
 ZahlOption ZahlLesen(const Aufruf& aufruf, const std::string& name, int min, int max);
+
+// --- text tables ---
+// Width of a UTF-8 text in characters.
+inline int Breite(const std::string& s) {
+    int n = 0;
+    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    return n;
+}
+// Left-aligned in a column, cut so that at least one blank follows.
+inline std::string Links(const std::string& s, int breite) {
+    std::string text;
+    int n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++n == breite) break;
+        text += s[i];
+    }
+    return text + std::string(static_cast<std::size_t>(breite - Breite(text)), ' ');
+}
+// Right-aligned in a column; the widths leave a blank before every number they expect.
+inline std::string Rechts(const std::string& s, int breite) {
+    const int b = Breite(s);
+    return b >= breite ? s : std::string(static_cast<std::size_t>(breite - b), ' ') + s;
+}
 
 }  // namespace zemo::cli

@@ -18,27 +18,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Width of a UTF-8 text in characters.
-int Breite(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-// Left-aligned in a column, cut so that at least one blank follows.
-std::string Links(const std::string& s, int breite) {
-    std::string text;
-    int n = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++n == breite) break;
-        text += s[i];
-    }
-    return text + std::string(static_cast<std::size_t>(breite - Breite(text)), ' ');
-}
-// Right-aligned in a column; the widths leave a blank before every number they expect.
-std::string Rechts(const std::string& s, int breite) {
-    const int b = Breite(s);
-    return b >= breite ? s : std::string(static_cast<std::size_t>(breite - b), ' ') + s;
-}
 std::string Bilanz(long long plus, long long minus) {
     return std::to_string(plus) + ":" + std::to_string(minus);
 }

@@ -320,3 +320,31 @@ TEST_F(ZemoCliStatistik, FalscheWerteUndKaputteDatei) {
 
 }  // namespace
 }  // namespace zemo
+
+namespace zemo {
+namespace {
+
+// "spiele" lists a half as the results overview does, after the status check: the league is
+// the new one of 15.03.2026 (season 2026/27), so the Hinrunde dates of 2025 lie before the
+// season; the final score of the Rückrunde stays a Meldekopf score.
+TEST_F(ZemoCliStatistik, SpieleZeigtDieRundeWieDiePlanansicht) {
+    const Lauf hin = Cli({"spiele", datei.string()});
+    ASSERT_EQ(hin.code, 0) << hin.fehler;
+    const std::vector<std::string> z = Zeilen(hin.aus);
+    ASSERT_EQ(z.size(), 2u) << hin.aus;
+    EXPECT_EQ(z[0], "1 Samstag 06.09.25  TTC Nord (II) -    SV Süd Datum !");
+    EXPECT_EQ(z[1], "2 Samstag 13.09.25  SV Süd        -    TV Ost Datum !");
+
+    const Lauf rueck = Cli({"spiele", datei.string(), "--runde", "rueck"});
+    ASSERT_EQ(rueck.code, 0) << rueck.fehler;
+    EXPECT_EQ(Zeilen(rueck.aus),
+              (std::vector<std::string>{"1 Samstag 10.01.26  TV Ost -    TTC Nord (II) 2 : 9 MK"}));
+
+    EXPECT_EQ(Cli({"spiele", datei.string(), "--sortierung", "zeit"}).code, 2);
+    EXPECT_EQ(Cli({"spiele", datei.string(), "--runde", "3"}).code, 2);
+    // The check runs in memory only: the file is not touched.
+    EXPECT_EQ(DateiInhalt(datei), LigaBytes(u.liga()));
+}
+
+}  // namespace
+}  // namespace zemo
