@@ -211,7 +211,7 @@ TEST(ZemoCliPlan, SpielnummernInDatumsfolge) {
 }
 
 // The command reproduces the shipped sample league: its schedule is what the two commands
-// make of the league without one.
+// make of the league without one (the sample before its results are entered).
 TEST(ZemoCliPlan, ErstelltDenSpielplanDerBeispielliga) {
     test::Umgebung u;
     fs::copy_file(Quelldatei("Files/Original.Par"), u.ordner / "Files/Original.Par");
@@ -224,7 +224,7 @@ TEST(ZemoCliPlan, ErstelltDenSpielplanDerBeispielliga) {
         ASSERT_EQ(l.code, 0) << runde << ": " << l.fehler;
         EXPECT_NE(l.aus.find("45 Spiele"), std::string::npos) << l.aus;
     }
-    EXPECT_TRUE(DateiInhalt(datei) == DateiInhalt(Quelldatei("Files/Test.Lga")));
+    EXPECT_TRUE(DateiInhalt(datei) == werkzeuge::TestligaBytes(tag, true, false));
 }
 
 std::string MatrixBytes(const std::function<void(PaarungsMatrix&)>& aendern) {

@@ -1,11 +1,12 @@
 // The shipped sample league: a current league file with ten complete teams and the schedule
-// of both halves, without results.
+// of both halves (the played part of the season: testliga_saison_test.cpp).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -193,11 +194,19 @@ TEST_F(Testliga, EinigeSpielerMerkmaleSindGesetzt) {
     EXPECT_EQ(anzahl.size(), 9u);
 }
 
+// The sample as the schedule leaves it, before any result is entered.
+class TestligaSpielplan : public ::testing::Test {
+  protected:
+    std::unique_ptr<LigaDaten> plan =
+        werkzeuge::TestligaErzeugen(*TextZuDatum(ZEMO_TESTLIGA_DATUM), true, false);
+    const LigaDaten& liga = *plan;
+};
+
 // Ten teams: 9 match days of 5 matches per half, every pair once per half, the Rückrunde the
 // Hinrunde with home right turned; one week per match day from the proposed start week, each
 // match on its home team's weekday and at its time; the half in date order from slot 1; and
 // no results: apart from what the schedule writes, every slot is still an empty slot.
-TEST_F(Testliga, SpielplanBeiderRundenOhneErgebnisse) {
+TEST_F(TestligaSpielplan, BeiderRundenOhneErgebnisse) {
     // Monday of the week of 15.09.2026 (a Tuesday) and of 15.01.2027 (a Friday).
     const double montag[2] = {DatumWert(2026, 9, 14), DatumWert(2027, 1, 11)};
     std::set<std::pair<int, int>> gespielt[2];  // (home, away) per half

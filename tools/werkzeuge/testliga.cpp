@@ -22,6 +22,8 @@
 #include "schedule/auto_paarung.h"
 #include "schedule/plan_neu_nummer.h"
 #include "tools/werkzeuge/paarungsmatrix.h"
+#include "tools/werkzeuge/systemkatalog.h"
+#include "tools/werkzeuge/testliga_ergebnisse.h"
 
 namespace zemo::werkzeuge {
 namespace fs = std::filesystem;
@@ -319,8 +321,9 @@ class LeererOrdner {
 
 // Both halves as the generation dialogs make them with the matrix "Original", the teams in
 // slot order and the proposed start weeks, every question answered Yes. Any other question or
-// message means the league or the matrix is not what the sample expects.
-void SpielplanErstellen(std::unique_ptr<LigaDaten>& liga, double heute) {
+// message means the league or the matrix is not what the sample expects. With `mitErgebnissen`
+// the played part of the season follows, entered through the match report.
+void SpielplanErstellen(std::unique_ptr<LigaDaten>& liga, double heute, bool mitErgebnissen) {
     const std::string original = PaarungsMatrixBytes();
     PaarungsMatrix matrix;
     if (original.size() != matrix.bytes.size())
@@ -353,12 +356,16 @@ void SpielplanErstellen(std::unique_ptr<LigaDaten>& liga, double heute) {
             throw std::logic_error("der Spielplan der Beispielliga entstand nicht wie erwartet");
         benutzer.protokoll.clear();
     }
+    if (mitErgebnissen) {
+        a.katalog = SystemkatalogErzeugen();
+        TestligaErgebnisseEintragen(a, benutzer);
+    }
     liga = std::move(a.liga);
 }
 
 }  // namespace
 
-std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan) {
+std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan, bool mitErgebnissen) {
     auto liga = std::make_unique<LigaDaten>();  // value-initialised: every byte 0
     {
         // A relative program folder: the Word template path stored by the reset becomes
@@ -370,12 +377,12 @@ std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan) {
     }
     Grunddaten(liga->Einstellungen);
     TeamsAnlegen(*liga);
-    if (mitSpielplan) SpielplanErstellen(liga, heute);
+    if (mitSpielplan) SpielplanErstellen(liga, heute, mitErgebnissen);
     return liga;
 }
 
-std::string TestligaBytes(double heute, bool mitSpielplan) {
-    const auto liga = TestligaErzeugen(heute, mitSpielplan);
+std::string TestligaBytes(double heute, bool mitSpielplan, bool mitErgebnissen) {
+    const auto liga = TestligaErzeugen(heute, mitSpielplan, mitErgebnissen);
     return std::string(reinterpret_cast<const char*>(liga.get()), sizeof(LigaDaten));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The sample league shipped as Files/Test.Lga: one district division with ten teams from
-// eight clubs, full addresses and rosters, and the schedule of both halves without results.
-// Everything comes from the tables in testliga.cpp and the shipped pairing matrix, so the
-// same date always gives the same bytes.
+// eight clubs, full addresses and rosters, the schedule of both halves and a season played up
+// to the third match day of the Rückrunde: line-ups, doubles and every game set by set, with
+// a walkover, a postponed match, an abandoned match, a quick score and a few substitutes.
+// Everything comes from the tables in testliga.cpp and testliga_ergebnisse.cpp, a generator
+// with a fixed seed and the shipped pairing matrix and systems catalogue, so the same date
+// always gives the same bytes.
 
 #include <memory>
 #include <string>
@@ -17,9 +20,12 @@ namespace zemo::werkzeuge {
 // the Hinrunde, 15.01. of the next year for the Rückrunde), every question answered Yes:
 // the same as "zemo-cli plan Test.Lga --runde hin --ja" and then "--runde rueck --ja" on the
 // league without it.
-std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan = true);
+// With `mitErgebnissen` (and the schedule) the results follow, entered through the match
+// report of the program (see testliga_ergebnisse.h); without, every match is unplayed.
+std::unique_ptr<LigaDaten> TestligaErzeugen(double heute, bool mitSpielplan = true,
+                                            bool mitErgebnissen = true);
 
 // The file image, 218056 bytes.
-std::string TestligaBytes(double heute, bool mitSpielplan = true);
+std::string TestligaBytes(double heute, bool mitSpielplan = true, bool mitErgebnissen = true);
 
 }  // namespace zemo::werkzeuge
