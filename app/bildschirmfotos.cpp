@@ -96,6 +96,9 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 4; ++i)
         gut &= Foto(spiel, ziel + "/spiel-" + spielSeiten[i] + ".png", [&] {
             spiel.steuerung().TabClick(i);
+            // The games with their set scores.
+            if (i == zemo::kSeiteErgebnisse && !spiel.steuerung().Raster.SatzEingabe)
+                spiel.steuerung().ChangeInputTypeButtonClick();
             spiel.Aktualisieren();
         });
     zemo::TIntro intro(nullptr);

@@ -82,6 +82,7 @@ TSpielEig::TSpielEig(Anwendung& a, int runde, int slot, QWidget* eltern)
     for (int i = 0; i < 4; ++i) {
         reiter_[i] = Knopf(kReiter[i], kReiter[i], this);
         reiter_[i]->setCheckable(true);
+        reiter_[i]->setFocusPolicy(Qt::NoFocus);  // the pressed tab alone is marked
         connect(reiter_[i], &QPushButton::clicked, this,
                 [this, i] { Nach([this, i] { steuerung_.TabClick(i); }); });
         reiterZeile->addWidget(reiter_[i]);
@@ -146,6 +147,7 @@ QWidget* TSpielEig::SeiteSpieldaten() {
     uhrzeit_ = new QLineEdit(seite);
     uhrzeit_->setObjectName(QStringLiteral("UhrZeit"));
     uhrzeit_->setMaxLength(5);
+    uhrzeit_->setMaximumWidth(80);
     connect(uhrzeit_, &QLineEdit::textEdited, this,
             [this](const QString& t) { steuerung_.UhrZeitChange(t.toStdString()); });
     connect(uhrzeit_, &QLineEdit::editingFinished, this,
@@ -157,6 +159,7 @@ QWidget* TSpielEig::SeiteSpieldaten() {
     spielNr_ = new QLineEdit(seite);
     spielNr_->setObjectName(QStringLiteral("SpielNr"));
     spielNr_->setMaxLength(3);
+    spielNr_->setMaximumWidth(60);
     connect(spielNr_, &QLineEdit::textEdited, this,
             [this](const QString& t) { steuerung_.SpielNrChange(t.toStdString()); });
     nrZeile->addWidget(spielNrPrefix_);
@@ -380,7 +383,7 @@ QWidget* TSpielEig::SeiteErgebnisse() {
     auto* gitter = new QGridLayout;
     gitter->setVerticalSpacing(1);
     satzKopf_ = new QLabel(seite);
-    gitter->addWidget(satzKopf_, 0, 6, 1, kSaetze);
+    gitter->addWidget(satzKopf_, 0, 7, 1, kSaetze);
     for (int k = 1; k <= kSpieleJeSpiel; ++k) {
         RasterAnsicht& r = raster_[k - 1];
         r.nr = new QLabel(QString::number(k), seite);
@@ -426,11 +429,12 @@ QWidget* TSpielEig::SeiteErgebnisse() {
             connect(satz, &QLineEdit::returnPressed, this, [this, k, j] {
                 Nach([this, k, j] { steuerung_.Raster.SatzBoxKeyPress(k, j, '\r'); });
             });
-            gitter->addWidget(satz, k, 5 + j);
+            gitter->addWidget(satz, k, 6 + j);
             r.saetze[j - 1] = satz;
         }
-        gitter->addWidget(r.urteil, k, 6 + kSaetze);
+        gitter->addWidget(r.urteil, k, 6);
     }
+    gitter->setColumnStretch(7 + kSaetze, 1);
     l->addLayout(gitter);
 
     endergebnis_ = new QLabel(seite);
