@@ -201,11 +201,7 @@ void SpielerReset(SpielerDaten& p) {
     p.Wechsel.set(0);
 }
 
-void SpielZuruecksetzen(LigaDaten& liga, const Pfade& pfade, int h, int s) {
-    SpielDaten& m = liga.spiel(h, s);
-    m.HeimTeam = m.GastTeam = 0;
-    m.Datum.leeren();
-    m.Uhrzeit.leeren();
+void SpielErgebnisLeeren(SpielDaten& m) {
     std::memset(m.Einsatz, 0, sizeof m.Einsatz);
     std::memset(m.Aufstellung, 0, sizeof m.Aufstellung);
     std::memset(m.Doppel, 0, sizeof m.Doppel);
@@ -213,9 +209,17 @@ void SpielZuruecksetzen(LigaDaten& liga, const Pfade& pfade, int h, int s) {
     std::memset(m.Saetze, 0, sizeof m.Saetze);
     std::memset(m.SpielKampflos, 0, sizeof m.SpielKampflos);
     std::memset(m.SpielAufgegeben, 0, sizeof m.SpielAufgegeben);
+    m.SpieleHeim = m.SpieleGast = m.SaetzeHeim = m.SaetzeGast = m.BeideKampflos = 0;
+}
+
+void SpielZuruecksetzen(LigaDaten& liga, const Pfade& pfade, int h, int s) {
+    SpielDaten& m = liga.spiel(h, s);
+    m.HeimTeam = m.GastTeam = 0;
+    m.Datum.leeren();
+    m.Uhrzeit.leeren();
+    SpielErgebnisLeeren(m);
     m.Status = kStatusNichtGespielt;
-    m.SpieleHeim = m.SpieleGast = m.SaetzeHeim = m.SaetzeGast = 0;
-    m.Kampflos = m.Verlegt = m.Abbruch = m.BeideKampflos = 0;
+    m.Kampflos = m.Verlegt = m.Abbruch = 0;
     m.SpielNr.leeren();
     m.Spielsystem = 1;
     // Report texts live in the league's own folder; a record without a usable name has none,

@@ -21,6 +21,10 @@ inline void SpielerReset(LigaDaten& liga, int p) { SpielerReset(liga.spieler(p))
 
 // Clears match (h, s) and deletes its report text file when there is one.
 void SpielZuruecksetzen(LigaDaten& liga, const Pfade& pfade, int h, int s);
+// Empties what a played match holds: both line-ups with their rosters and doubles, every
+// game with its sets and marks, the games and sets won and BeideKampflos. Teams, date,
+// flags, walkover and status stay.
+void SpielErgebnisLeeren(SpielDaten& m);
 
 // The report text of match (h, s): Pfad_Bericht/<DateiName>/<h>_<s>.txt.
 std::filesystem::path BerichtDatei(const LigaDaten& liga, const Pfade& pfade, int h, int s);

@@ -84,20 +84,12 @@ std::string FeiertagKuerzel(int typ) {
     }
 }
 
+// The whole result goes, as the question says: sets, scores and the per-game marks of the old
+// pairing must not come back when the new pairing's report is opened.
 void ErgebnisLoeschen(SpielDaten& m) {
     m.Status = kStatusNichtGespielt;
-    std::memset(m.Einsatz, 0, sizeof m.Einsatz);
-    std::memset(m.Aufstellung, 0, sizeof m.Aufstellung);
-    std::memset(m.Doppel, 0, sizeof m.Doppel);
-    std::memset(m.SpielErgebnis, 0, sizeof m.SpielErgebnis);
     m.Kampflos = 0;
-    m.BeideKampflos = 0;
-    // The whole result goes, as the question says: sets, scores and the per-game marks of the
-    // old pairing must not come back when the new pairing's report is opened.
-    std::memset(m.Saetze, 0, sizeof m.Saetze);
-    std::memset(m.SpielKampflos, 0, sizeof m.SpielKampflos);
-    std::memset(m.SpielAufgegeben, 0, sizeof m.SpielAufgegeben);
-    m.SpieleHeim = m.SpieleGast = m.SaetzeHeim = m.SaetzeGast = 0;
+    SpielErgebnisLeeren(m);
 }
 
 }  // namespace

@@ -1077,14 +1077,7 @@ void SpielEig::NeuePaarungSpeichern() {
     SpielDaten& m = liga.spiel(Runde, s);
     // A slot freed by taking its teams out (a withdrawn team) still holds its old games:
     // the new pairing starts without them.
-    std::fill(&m.Einsatz[0][0], &m.Einsatz[0][0] + sizeof m.Einsatz, u8{0});
-    std::fill(&m.Aufstellung[0][0], &m.Aufstellung[0][0] + sizeof m.Aufstellung, u8{0});
-    std::fill(&m.Doppel[0][0][0], &m.Doppel[0][0][0] + sizeof m.Doppel, u8{0});
-    std::fill(std::begin(m.SpielErgebnis), std::end(m.SpielErgebnis), u8{0});
-    std::fill(&m.Saetze[0][0], &m.Saetze[0][0] + kSpieleJeSpiel * kSaetze, i8{0});
-    std::fill(std::begin(m.SpielKampflos), std::end(m.SpielKampflos), u8{0});
-    std::fill(std::begin(m.SpielAufgegeben), std::end(m.SpielAufgegeben), u8{0});
-    m.SpieleHeim = m.SpieleGast = m.SaetzeHeim = m.SaetzeGast = m.BeideKampflos = 0;
+    SpielErgebnisLeeren(m);
     m.HeimTeam = static_cast<u8>(TeamSlot(HeimIndex));
     m.GastTeam = static_cast<u8>(TeamSlot(GastIndex));
     SpielFelderSpeichern(m, false);
@@ -1277,18 +1270,10 @@ void SpielEig::HeimrechtTauschenIn(int h, int s) {
             m.Uhrzeit.set(team.Zeit.get());
         }
     }
-    std::fill(&m.Einsatz[0][0], &m.Einsatz[0][0] + sizeof m.Einsatz, u8{0});
-    std::fill(&m.Aufstellung[0][0], &m.Aufstellung[0][0] + sizeof m.Aufstellung, u8{0});
-    std::fill(&m.Doppel[0][0][0], &m.Doppel[0][0][0] + sizeof m.Doppel, u8{0});
-    std::fill(std::begin(m.SpielErgebnis), std::end(m.SpielErgebnis), u8{0});
     // The sets and the per-game marks belong to the result as well; the sets were written
     // from the old home side's view and would read the wrong way round.
-    std::fill(&m.Saetze[0][0], &m.Saetze[0][0] + kSpieleJeSpiel * kSaetze, i8{0});
-    std::fill(std::begin(m.SpielKampflos), std::end(m.SpielKampflos), u8{0});
-    std::fill(std::begin(m.SpielAufgegeben), std::end(m.SpielAufgegeben), u8{0});
-    m.BeideKampflos = 0;
+    SpielErgebnisLeeren(m);
     m.Status = kStatusNichtGespielt;
-    m.SpieleHeim = m.SpieleGast = m.SaetzeHeim = m.SaetzeGast = 0;
     m.Kampflos = 0;
 }
 

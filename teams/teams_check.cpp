@@ -95,6 +95,25 @@ void SeiteZaehlen(const LigaDaten& liga, const SpielDaten& m, int seite, int ein
             z.fuenftes[e.Spieler] = datum;
 }
 
+// Every complete match of half h in date order (equal dates in slot order), both sides.
+Zaehler HalbrundeZaehlen(const LigaDaten& liga, const SystemKatalog& katalog, int h) {
+    std::vector<std::pair<double, int>> folge;
+    for (int s = 1; s <= kSpielSlots; ++s) {
+        const SpielDaten& m = liga.spiel(h, s);
+        if (!m.belegt() || m.Status != kStatusKomplett || m.Kampflos != 0) continue;
+        folge.emplace_back(TextZuDatum(m.Datum.get()).value_or(0.0), s);
+    }
+    std::stable_sort(folge.begin(), folge.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    Zaehler z;
+    for (const auto& [datum, s] : folge) {
+        const auto [einzel, doppel] = Positionen(liga, katalog, h, s);
+        SeiteZaehlen(liga, liga.spiel(h, s), 0, einzel, doppel, z);
+        SeiteZaehlen(liga, liga.spiel(h, s), 1, einzel, doppel, z);
+    }
+    return z;
+}
+
 void Trennblock(std::vector<std::string>& b) {
     b.emplace_back();
     b.emplace_back();
@@ -114,23 +133,7 @@ std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKa
                                            int runde, int stammMin, int ersatzMin) {
     const int h = runde == 2 ? 2 : 1;
 
-    // Matches in date order, equal dates in slot order.
-    std::vector<std::pair<double, int>> folge;
-    for (int s = 1; s <= kSpielSlots; ++s) {
-        const SpielDaten& m = liga.spiel(h, s);
-        if (!m.belegt() || m.Status != kStatusKomplett || m.Kampflos != 0) continue;
-        folge.emplace_back(TextZuDatum(m.Datum.get()).value_or(0.0), s);
-    }
-    std::stable_sort(folge.begin(), folge.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-
-    Zaehler z;
-    for (const auto& [datum, s] : folge) {
-        const auto [einzel, doppel] = Positionen(liga, katalog, h, s);
-        const SpielDaten& m = liga.spiel(h, s);
-        SeiteZaehlen(liga, m, 0, einzel, doppel, z);
-        SeiteZaehlen(liga, m, 1, einzel, doppel, z);
-    }
+    const Zaehler z = HalbrundeZaehlen(liga, katalog, h);
 
     std::vector<std::string> b;
     b.emplace_back("Folgende Stammspieler haben mehrere Spiele in Folge nicht gespielt :");
@@ -239,20 +242,7 @@ std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKa
 TeamsCheckZaehlung TeamsCheckZaehlen(const LigaDaten& liga, const SystemKatalog& katalog,
                                      int runde) {
     const int h = runde == 2 ? 2 : 1;
-    std::vector<std::pair<double, int>> folge;
-    for (int s = 1; s <= kSpielSlots; ++s) {
-        const SpielDaten& m = liga.spiel(h, s);
-        if (!m.belegt() || m.Status != kStatusKomplett || m.Kampflos != 0) continue;
-        folge.emplace_back(TextZuDatum(m.Datum.get()).value_or(0.0), s);
-    }
-    std::stable_sort(folge.begin(), folge.end(),
-                     [](const auto& x, const auto& y) { return x.first < y.first; });
-    Zaehler z;
-    for (const auto& [datum, s] : folge) {
-        const auto [einzel, doppel] = Positionen(liga, katalog, h, s);
-        SeiteZaehlen(liga, liga.spiel(h, s), 0, einzel, doppel, z);
-        SeiteZaehlen(liga, liga.spiel(h, s), 1, einzel, doppel, z);
-    }
+    const Zaehler z = HalbrundeZaehlen(liga, katalog, h);
     TeamsCheckZaehlung ergebnis;
     ergebnis.gefehlt = z.gefehlt;
     ergebnis.ersatz = z.ersatz;
