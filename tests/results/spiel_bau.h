@@ -9,6 +9,7 @@
 #include "core/liga_daten.h"
 #include "core/zahlen.h"
 #include "hilfe/testhilfe.h"
+#include "teams/liga_bau.h"
 
 namespace zemo::test {
 
@@ -32,13 +33,7 @@ inline void SystemSetzen(SystemKatalog& k, int n, const std::string& name, const
 
 inline void Spieler(LigaDaten& l, int p, const std::string& vorname, const std::string& nachname,
                     int t, int k, int kind = 0, const std::string& code = "") {
-    SpielerDaten& s = l.spieler(p);
-    s.Vorname.set(vorname);
-    s.Nachname.set(nachname);
-    KaderEintrag& e = l.team(t).Kader[k - 1];
-    e.Spieler = static_cast<u8>(p);
-    e.ErsatzKenn = static_cast<u8>(kind);
-    e.Ersatz.set(code);
+    SpielerAnlegen(l, p, vorname, nachname, t, k, kind, code);
 }
 
 inline void Paarung(LigaDaten& l, int h, int s, int heim, int gast, const std::string& datum,
