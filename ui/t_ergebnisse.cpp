@@ -54,6 +54,16 @@ QTableWidget* Tabelle(const char* name, const char* const* koepfe, int spalten, 
     return t;
 }
 
+// The hints of the sorting headings "Spiel", "Datum", "Heimverein", "Gastverein" at the
+// given columns.
+void SortierHinweise(QTableWidget* t, std::initializer_list<int> spalten) {
+    const char* const hinweise[] = {"Sortierung nach SpielNr", "Sortierung nach Datum",
+                                    "Sortierung nach Heimverein", "Sortierung nach Gastverein"};
+    int i = 0;
+    for (const int spalte : spalten)
+        t->horizontalHeaderItem(spalte)->setToolTip(QString::fromUtf8(hinweise[i++]));
+}
+
 }  // namespace
 
 TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern)
@@ -99,6 +109,8 @@ TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern)
     ansichten_ = new QStackedWidget(this);
     planTabelle_ = Tabelle("Plan", kPlanKoepfe, kPlanSpalten, ansichten_);
     editorTabelle_ = Tabelle("Editor", kEditorKoepfe, kEditorSpalten, ansichten_);
+    SortierHinweise(planTabelle_, {0, 2, 4, 5});
+    SortierHinweise(editorTabelle_, {0, 1, 3, 4});
     editorTabelle_->setSelectionMode(QAbstractItemView::NoSelection);
     leer_ = new QLabel(QText(steuerung_.LeerText), ansichten_);
     leer_->setObjectName(QStringLiteral("LeerText"));
