@@ -1,6 +1,7 @@
 // zemo-cli commands of the standings and rankings: tabelle, einzel, doppel, statistik.
 // Each prints a readable text table; with --json the rows in ranking order.
 
+#include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -29,6 +30,15 @@ Json Liste(const std::array<std::int32_t, N>& werte) {
     Json j = Json::array();
     for (std::int32_t w : werte) j.push_back(w);
     return j;
+}
+
+// The team column as wide as the longest team name (with its team number) needs, at least
+// `minimum`: names of two teams of one club must not be cut to the same text.
+int TeamSpalte(const LigaDaten& liga, int minimum) {
+    int breite = minimum;
+    for (int t = 1; t <= kTeams; ++t)
+        if (liga.team(t).belegt()) breite = std::max(breite, Breite(StatTeamName(liga, t)) + 1);
+    return breite;
 }
 
 void Ausgeben(const std::string& kopf, const std::vector<std::string>& zeilen) {
@@ -79,6 +89,7 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     }
 
     const LigaDaten& liga = a.L();
+    const int teamBreite = TeamSpalte(liga, 28);
     Json zeilen = Json::array();
     std::vector<std::string> text;
     for (int platz = 1; platz <= anzahl && platz <= kTeams; ++platz) {
@@ -99,7 +110,7 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
                           {"SaetzeGewonnen", z.SaetzeGewonnen},
                           {"SaetzeVerloren", z.SaetzeVerloren}});
         std::string zeile =
-            Rechts(std::to_string(platz) + ".", 3) + " " + Links(StatTeamName(liga, t), 28) +
+            Rechts(std::to_string(platz) + ".", 3) + " " + Links(StatTeamName(liga, t), teamBreite) +
             Rechts(std::to_string(z.Spiele), 3) + Rechts(std::to_string(z.Siege), 4) +
             Rechts(std::to_string(z.Unentschieden), 3) + Rechts(std::to_string(z.Niederlagen), 3) +
             Rechts(Bilanz(z.SaetzeGewonnen, z.SaetzeVerloren), 9) +
@@ -114,7 +125,7 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cout << zeilen.dump(2) << "\n";
         return kErfolg;
     }
-    Ausgeben("Pl. " + Links("Mannschaft", 28) + Rechts("SP", 3) + Rechts("S", 4) + Rechts("U", 3) +
+    Ausgeben("Pl. " + Links("Mannschaft", teamBreite) + Rechts("SP", 3) + Rechts("S", 4) + Rechts("U", 3) +
                  Rechts("N", 3) + Rechts("Sätze", 9) + Rechts("Spiele", 8) + Rechts("Diff.", 7) +
                  Rechts("Punkte", 8),
              text);
@@ -150,6 +161,7 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         r.RanglistePK(g, mindest);
     }
 
+    const int teamBreite = TeamSpalte(liga, 25);
     Json zeilen = Json::array();
     std::vector<std::string> text;
     const int art = liga.Einstellungen.ExtraQuotient;
@@ -165,7 +177,7 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
                           {"Quotient", z.Quotient}});
         std::string zeile = Rechts(std::to_string(platz) + ".", 4) + "  " +
                             Links(SpielerName(liga, p), 28) +
-                            Links(StatTeamName(liga, TeamDesSpielers(liga, p)), 25);
+                            Links(StatTeamName(liga, TeamDesSpielers(liga, p)), teamBreite);
         if (quotient) {
             const long long teilnahmen =
                 0LL + z.Teilnahmen[0] + z.Teilnahmen[1] + z.Teilnahmen[2] + z.Teilnahmen[3];
@@ -185,7 +197,7 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         return kErfolg;
     }
     const std::string kopf =
-        "Platz " + Links("Spieler", 28) + Links("Verein", 25) + Rechts("Sp", 3);
+        "Platz " + Links("Spieler", 28) + Links("Verein", teamBreite) + Rechts("Sp", 3);
     Ausgeben(
         quotient ? kopf + Rechts("Quotient", 12) : kopf + Rechts("Spiele", 8) + Rechts("Diff.", 7),
         text);
@@ -211,6 +223,7 @@ int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     r.DoppelBilanzBerechnen(runde, 0, 0, "");
     r.DoppelRanglisteBerechnen(mindest, n);
 
+    const int teamBreite = TeamSpalte(liga, 25);
     Json zeilen = Json::array();
     std::vector<std::string> text;
     for (int platz = 1; platz <= r.DoppelRanglisteAnzahl(); ++platz) {
@@ -231,14 +244,14 @@ int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         text.push_back(
             Rechts(std::to_string(platz) + ".", 4) + " " +
             Links(SpielerName(liga, z.SpielerA) + " / " + SpielerName(liga, z.SpielerB), 34) +
-            Links(StatTeamName(liga, z.Team), 25) + Rechts(std::to_string(e), 3) +
+            Links(StatTeamName(liga, z.Team), teamBreite) + Rechts(std::to_string(e), 3) +
             Rechts(Bilanz(s, l), 8) + Rechts(Differenz(s - l), 7));
     }
     if (aufruf.hat("json")) {
         std::cout << zeilen.dump(2) << "\n";
         return kErfolg;
     }
-    Ausgeben("Plz  " + Links("Spieler", 34) + Links("Verein", 25) + Rechts("SP", 3) +
+    Ausgeben("Plz  " + Links("Spieler", 34) + Links("Verein", teamBreite) + Rechts("SP", 3) +
                  Rechts("Spiele", 8) + Rechts("Diff.", 7),
              text);
     std::cout << "Es wurden nur Doppel mit mindestens " << mindest << " Spielteilnahme"
