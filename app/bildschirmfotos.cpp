@@ -20,6 +20,7 @@
 #include "ui/t_main.h"
 #include "ui/t_setting_form.h"
 #include "ui/t_spiel_eig.h"
+#include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +89,8 @@ int main(int argc, char** argv) {
         gut &= Foto(grunddaten, ziel + "/grunddaten-" + seiten[i] + ".png", [&] {
             grunddaten.findChild<QTabWidget*>(QStringLiteral("Seiten"))->setCurrentIndex(i);
         });
+    zemo::TTeam team(*a, nullptr);
+    gut &= Foto(team, ziel + "/mannschaften.png");
     zemo::TErgebnisse ergebnisse(*a, nullptr);
     gut &= Foto(ergebnisse, ziel + "/ergebnisse.png");
     // The first match of the Hinrunde, played in the sample league, on each of its pages.

@@ -17,7 +17,11 @@
 #include "ui/bilder.h"
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/t_paar_fest.h"
+#include "ui/t_plan_import_form.h"
+#include "ui/t_plan_neu_nummer_form.h"
 #include "ui/t_spiel_eig.h"
+#include "ui/t_teams_check.h"
 
 namespace zemo {
 
@@ -160,7 +164,15 @@ QWidget* TErgebnisse::Knopfleiste() {
     knopf("Neue Paarung hinzufügen", "NeuePaarung",
           [this] { Oeffnen(steuerung_.NeuePaarungClick()); });
     knopf("Plan automatisch generieren", "PlanGenerieren", [this] {
-        if (steuerung_.PlanGenerierenClick()) NichtVorhanden();
+        if (auto dialog = steuerung_.PlanGenerierenClick()) {
+            auto* ansicht = new TPaarFest(std::move(dialog), this);
+            ansicht->setAttribute(Qt::WA_DeleteOnClose);
+            connect(ansicht, &QDialog::finished, this, [this] {
+                steuerung_.UnterdialogGeschlossen();
+                Aktualisieren();
+            });
+            ansicht->open();
+        }
         Aktualisieren();
     });
     knopf("Alle Paarungen löschen", "AlleLoeschen", [this] {
@@ -168,15 +180,39 @@ QWidget* TErgebnisse::Knopfleiste() {
         Aktualisieren();
     });
     knopf("Paarungen neu numerieren", "NeuNumerieren", [this] {
-        if (steuerung_.NeuNumerierenClick()) NichtVorhanden();
+        if (auto dialog = steuerung_.NeuNumerierenClick()) {
+            auto* ansicht = new TPlanNeuNummerForm(std::move(dialog), this);
+            ansicht->setAttribute(Qt::WA_DeleteOnClose);
+            connect(ansicht, &QDialog::finished, this, [this] {
+                steuerung_.UnterdialogGeschlossen();
+                Aktualisieren();
+            });
+            ansicht->open();
+        }
         Aktualisieren();
     });
     knopf("Importieren", "Importieren", [this] {
-        if (steuerung_.ImportierenClick()) NichtVorhanden();
+        if (auto dialog = steuerung_.ImportierenClick()) {
+            auto* ansicht = new TPlanImportForm(std::move(dialog), this);
+            ansicht->setAttribute(Qt::WA_DeleteOnClose);
+            connect(ansicht, &QDialog::finished, this, [this] {
+                steuerung_.UnterdialogGeschlossen();
+                Aktualisieren();
+            });
+            ansicht->open();
+        }
         Aktualisieren();
     });
     knopf("Teamcheck", "Teamcheck", [this] {
-        if (steuerung_.TeamcheckClick()) NichtVorhanden();
+        if (auto dialog = steuerung_.TeamcheckClick()) {
+            auto* ansicht = new TTeamsCheck(a_, std::move(dialog), this);
+            ansicht->setAttribute(Qt::WA_DeleteOnClose);
+            connect(ansicht, &QDialog::finished, this, [this] {
+                steuerung_.UnterdialogGeschlossen();
+                Aktualisieren();
+            });
+            ansicht->open();
+        }
     });
     zeile->addStretch();
     auto* hilfe = new QToolButton(leiste);
@@ -184,12 +220,6 @@ QWidget* TErgebnisse::Knopfleiste() {
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_.HilfeClick(); });
     zeile->addWidget(hilfe);
     return leiste;
-}
-
-// The dialogs of the schedule and the team check have no window of their own yet.
-void TErgebnisse::NichtVorhanden() {
-    NichtVerfuegbar(a_);
-    steuerung_.UnterdialogGeschlossen();
 }
 
 void TErgebnisse::showEvent(QShowEvent* e) {

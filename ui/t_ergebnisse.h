@@ -32,7 +32,6 @@ private:
     void EditorZeichnen();
     void EditorZeileAnlegen(int zeile);
     void Oeffnen(const std::optional<int>& slot);
-    void NichtVorhanden();
 
     Anwendung& a_;
     Ergebnisse steuerung_;

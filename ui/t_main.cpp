@@ -11,6 +11,7 @@
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
+#include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
 
 namespace zemo {
@@ -205,6 +206,10 @@ void TMain::BereichOeffnen(Bereich b) {
         VerwaltungOeffnen(false);
     } else if (b == Bereich::Grunddaten) {
         auto* dialog = new TGrunddaten(a_, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    } else if (b == Bereich::Teams) {
+        auto* dialog = new TTeam(a_, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     } else if (b == Bereich::Ergebnisse) {

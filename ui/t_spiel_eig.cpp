@@ -14,6 +14,7 @@
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
 #include "ui/t_doppel_sel_form.h"
+#include "ui/t_neuer_spieler.h"
 
 namespace zemo {
 
@@ -322,10 +323,16 @@ QWidget* TSpielEig::KaderSpalte(int s) {
     k.kampflos = Knopf("Kampflosspieler", "Kampflosspieler", k.optionenPanel);
     k.neuEinlesen = Knopf("Spieler neu einlesen", "NeuEinlesen", k.optionenPanel);
     k.neuSortieren = Knopf("Neu sortieren", "NeuSortieren", k.optionenPanel);
-    // The player dialogs have no window of their own yet.
+    // The new player is taken into the line-up list by the controller when it is stored;
+    // the report only draws itself again when the dialog closes.
     connect(k.neuerSpieler, &QPushButton::clicked, this, [this, s] {
         Nach([this, s] {
-            if (steuerung_.NeuerSpielerClick(s)) NichtVerfuegbar(a_);
+            if (auto d = steuerung_.NeuerSpielerClick(s)) {
+                auto* dialog = new TNeuerSpieler(std::move(d), this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                connect(dialog, &QDialog::finished, this, [this] { Aktualisieren(); });
+                dialog->open();
+            }
         });
     });
     connect(k.kampflos, &QPushButton::clicked, this,

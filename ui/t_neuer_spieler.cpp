@@ -1,0 +1,236 @@
+#include "ui/t_neuer_spieler.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ui/bilder.h"
+#include "ui/bindung.h"
+#include "ui/dialoge.h"
+
+namespace zemo {
+
+namespace {
+
+QToolButton* Hilfe(const char* name, QWidget* eltern) {
+    auto* k = new QToolButton(eltern);
+    k->setObjectName(QString::fromUtf8(name));
+    k->setText(QStringLiteral("?"));
+    return k;
+}
+
+void TextSetzen(QLineEdit* e, const std::string& text) {
+    const QString t = QText(text);
+    if (e->text() != t) e->setText(t);
+}
+
+void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index) {
+    QStringList neu;
+    for (const std::string& i : items) neu << QText(i);
+    QStringList alt;
+    for (int i = 0; i < box->count(); ++i) alt << box->itemText(i);
+    if (alt != neu) {
+        box->clear();
+        box->addItems(neu);
+    }
+    box->setCurrentIndex(index);
+}
+
+bool IstEingabe(QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return false;
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    return taste == Qt::Key_Return || taste == Qt::Key_Enter;
+}
+
+// The flag boxes in the order of the array in the header, with their captions.
+struct FlagInfo {
+    const char* text;
+    const char* name;
+    bool NeuerSpieler::*feld;
+};
+const FlagInfo kFlags[8] = {
+    {"Jugendfreigabe (JFG)", "Jugend", &NeuerSpieler::Jugend},
+    {"Sperrvermerk", "Sperrvermerk", &NeuerSpieler::Sperrvermerk},
+    {"Reserve", "Reserve", &NeuerSpieler::Reserve},
+    {"SES (Sonderersatz)", "SES", &NeuerSpieler::SES},
+    {"Weiblich (in Herrenteam)", "Weiblich", &NeuerSpieler::Weiblich},
+    {"Jugendersatz (JES)", "JES", &NeuerSpieler::JES},
+    {"Wenig Spiele Vorsaison", "WenigSpiele", &NeuerSpieler::WenigSpiele},
+    {"Jugendförderung", "JuFo", &NeuerSpieler::JuFo},
+};
+
+}  // namespace
+
+TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* eltern)
+    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    setObjectName(QStringLiteral("TNeuerSpieler"));
+    setWindowTitle(QStringLiteral("Neuen Spieler hinzufügen"));
+    auto* spalte = new QVBoxLayout(this);
+    auto* kopf = new QHBoxLayout;
+    kopf->addWidget(Ueberschrift(QStringLiteral("Neuen Spieler hinzufügen"), this), 1);
+    auto* hilfe = Hilfe("Hilfe", this);
+    connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
+    kopf->addWidget(hilfe, 0, Qt::AlignTop);
+    spalte->addLayout(kopf);
+
+    const char* const wegTexte[3] = {
+        "Neuen Spieler hinzufügen :",
+        "Den Spieler aus einer anderen Liga als Ersatzspieler übernehmen :",
+        "Der Spieler spielt in einer anderen Mannschaft in dieser Liga und soll als "
+        "Ersatzspieler ausgenommen werden :"};
+    void (NeuerSpieler::*wegKlick[3])() = {&NeuerSpieler::Weg1Click, &NeuerSpieler::Weg2Click,
+                                           &NeuerSpieler::Weg3Click};
+    for (int i = 0; i < 3; ++i) {
+        wege_[i] = new QRadioButton(QString::fromUtf8(wegTexte[i]), this);
+        wege_[i]->setObjectName(QStringLiteral("Weg%1").arg(i + 1));
+        const auto klick = wegKlick[i];
+        connect(wege_[i], &QRadioButton::clicked, this,
+                [this, klick] { Nach([this, klick] { ((*steuerung_).*klick)(); }); });
+    }
+
+    // Way 1: the fields of a new player.
+    spalte->addWidget(wege_[0]);
+    auto* raster = new QGridLayout;
+    const auto feld = [&](const char* text, const char* name, int laenge, int z, int s) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromUtf8(name));
+        e->setMaxLength(laenge);
+        raster->addWidget(new QLabel(QString::fromUtf8(text), this), z, s);
+        raster->addWidget(e, z, s + 1);
+        // Enter moves on to the next field.
+        connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
+        return e;
+    };
+    vorname_ = feld("Vorname", "Vorname", 25, 0, 0);
+    nachname_ = feld("Nachname", "Nachname", 25, 0, 2);
+    gebDatum_ = feld("Geburtsdatum", "GebDatum", 10, 1, 0);
+    ersatz_ = feld("Ersatz aus Team/Pos", "Ersatz", 6, 1, 2);
+    spielerNr_ = feld("Spielernummer", "SpielerNr", 15, 2, 0);
+    auto* ersatzHilfe = Hilfe("ErsatzHilfe", this);
+    connect(ersatzHilfe, &QToolButton::clicked, this, [this] { steuerung_->ErsatzHilfeClick(); });
+    raster->addWidget(ersatzHilfe, 1, 4);
+    const std::pair<QLineEdit*, std::string NeuerSpieler::*> texte[] = {
+        {vorname_, &NeuerSpieler::Vorname},   {nachname_, &NeuerSpieler::Nachname},
+        {gebDatum_, &NeuerSpieler::GebDatum}, {ersatz_, &NeuerSpieler::Ersatz},
+        {spielerNr_, &NeuerSpieler::SpielerNr}};
+    for (const auto& [edit, ziel] : texte) {
+        const auto z = ziel;
+        connect(edit, &QLineEdit::textEdited, this,
+                [this, z](const QString& t) { (*steuerung_).*z = t.toStdString(); });
+    }
+    for (int i = 0; i < 8; ++i) {
+        auto* c = new QCheckBox(QString::fromUtf8(kFlags[i].text), this);
+        c->setObjectName(QString::fromUtf8(kFlags[i].name));
+        const auto f = kFlags[i].feld;
+        connect(c, &QCheckBox::toggled, this, [this, f](bool an) {
+            if (!zeichnet_) (*steuerung_).*f = an;
+        });
+        c->installEventFilter(this);
+        raster->addWidget(c, 3 + i / 2, (i % 2) * 2, 1, 2);
+        flags_[i] = c;
+    }
+    raster->setColumnStretch(1, 1);
+    raster->setColumnStretch(3, 1);
+    spalte->addLayout(raster);
+
+    // Way 2: a player of another division's league file.
+    auto* zeile2 = new QHBoxLayout;
+    zeile2->addWidget(wege_[1], 1);
+    auto* weg2Hilfe = Hilfe("Weg2Hilfe", this);
+    connect(weg2Hilfe, &QToolButton::clicked, this, [this] { steuerung_->Weg2HilfeClick(); });
+    zeile2->addWidget(weg2Hilfe);
+    spalte->addLayout(zeile2);
+    weg2_ = new QComboBox(this);
+    weg2_->setObjectName(QStringLiteral("Weg2Liste"));
+    connect(weg2_, &QComboBox::activated, this,
+            [this](int i) { Nach([this, i] { steuerung_->Weg2Change(i); }); });
+    weg2_->installEventFilter(this);
+    spalte->addWidget(weg2_);
+
+    // Way 3: a player of the club's other teams.
+    spalte->addWidget(wege_[2]);
+    weg3_ = new QComboBox(this);
+    weg3_->setObjectName(QStringLiteral("Weg3Liste"));
+    connect(weg3_, &QComboBox::activated, this,
+            [this](int i) { Nach([this, i] { steuerung_->Weg3Change(i); }); });
+    weg3_->installEventFilter(this);
+    spalte->addWidget(weg3_);
+
+    auto* unten = new QHBoxLayout;
+    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
+    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
+    abbrechen->setAutoDefault(false);
+    connect(abbrechen, &QPushButton::clicked, this,
+            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
+    unten->addWidget(abbrechen);
+    ZurueckBild* zurueck = nullptr;
+    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
+    connect(zurueck, &Bild::geklickt, this,
+            [this] { Nach([this] { steuerung_->SpeichernClick(); }, true); });
+    spalte->addLayout(unten);
+
+    Aktualisieren();
+    vorname_->setFocus();
+}
+
+bool TNeuerSpieler::eventFilter(QObject* objekt, QEvent* e) {
+    // Enter in a drop-down, in "SES" or in "Weiblich" saves.
+    if (IstEingabe(e) && (objekt == weg2_ || objekt == weg3_ || objekt == flags_[3] ||
+                          objekt == flags_[4])) {
+        Nach([this] { steuerung_->SpeichernClick(); }, true);
+        return true;
+    }
+    if (IstEingabe(e) && qobject_cast<QCheckBox*>(objekt)) {
+        focusNextChild();
+        return true;
+    }
+    // Entering the list of way 3 by the user; focus coming back from a message box is no
+    // entering (it would show the message again and again).
+    if (objekt == weg3_ && e->type() == QEvent::FocusIn && !zeichnet_) {
+        const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
+        if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
+            grund != Qt::OtherFocusReason)
+            Nach([this] { steuerung_->Weg3Enter(); });
+    }
+    return QDialog::eventFilter(objekt, e);
+}
+
+void TNeuerSpieler::Nach(const std::function<void()>& handler, bool fokussieren) {
+    if (zeichnet_) return;
+    handler();
+    emit geaendert();
+    if (steuerung_->geschlossen) {
+        QDialog::accept();
+        return;
+    }
+    Aktualisieren();
+    if (!fokussieren) return;
+    if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus)); w && w->isEnabled()) w->setFocus();
+}
+
+void TNeuerSpieler::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+
+void TNeuerSpieler::Aktualisieren() {
+    zeichnet_ = true;
+    const NeuerSpieler& s = *steuerung_;
+    for (int i = 0; i < 3; ++i) wege_[i]->setChecked(s.Weg == i + 1);
+    TextSetzen(vorname_, s.Vorname);
+    TextSetzen(nachname_, s.Nachname);
+    TextSetzen(gebDatum_, s.GebDatum);
+    TextSetzen(ersatz_, s.Ersatz);
+    TextSetzen(spielerNr_, s.SpielerNr);
+    gebDatum_->setEnabled(s.GebDatumAktiv);
+    gebDatum_->setStyleSheet(
+        QStringLiteral("background-color: %1;").arg(QColor(QRgb(s.GebDatumFarbe)).name()));
+    spielerNr_->setEnabled(s.SpielerNrAktiv);
+    for (int i = 0; i < 8; ++i) flags_[i]->setChecked(s.*(kFlags[i].feld));
+    ListeSetzen(weg2_, s.Weg2Liste, s.Weg2Index);
+    ListeSetzen(weg3_, s.Weg3Liste, s.Weg3Index);
+    zeichnet_ = false;
+}
+
+}  // namespace zemo

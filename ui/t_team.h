@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <functional>
+
+#include "teams/team.h"
+
+namespace zemo {
+
+// "ZEMO - Teams und Spieler": the team list, the current team's roster, data and remarks.
+class TTeam : public QDialog {
+    Q_OBJECT
+public:
+    TTeam(Anwendung& a, QWidget* eltern);
+
+    Team& steuerung() { return steuerung_; }
+
+public slots:
+    // Draws what the controller says; also while a sub-dialog changes the record.
+    void Aktualisieren();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void reject() override;  // Escape and the title bar close as the back picture does
+    bool eventFilter(QObject* objekt, QEvent* e) override;
+
+private:
+    QWidget* TeamSpalte();
+    QWidget* SeiteSpieler();
+    QWidget* SeiteTeamdaten();
+    QWidget* SeiteVermerke();
+    // Runs a handler of the controller, then redraws.
+    void Nach(const std::function<void()>& handler);
+    // Shows a sub-dialog over this one; the roster is packed again when it closes.
+    void Unterdialog(QDialog* dialog);
+    void Schliessen();
+
+    Anwendung& a_;
+    Team steuerung_;
+    bool zeichnet_ = false;
+    bool geschlossen_ = false;
+
+    QLabel* kopf_;
+    QListWidget* teamListe_;
+    QListWidget* slotSpalte_;
+    QToolButton *teamHoch_, *teamRunter_;
+    QPushButton *neuesTeam_, *vereinsnameAendern_, *teamLoeschen_, *importieren_,
+        *exportieren_, *quittungen_, *teamcheck_;
+    QTabWidget* seiten_;
+
+    // "Spieler"
+    QListWidget* kader_;
+    QToolButton *spielerHoch_, *spielerRunter_;
+    QPushButton *neuerSpieler_, *spielerBearbeiten_, *spielerLoeschen_, *kampflos_,
+        *listeImportieren_, *sperrAendern_, *hinRueckrunde_;
+    QLabel* sperrZeile_;
+
+    // "Teamdaten"
+    QWidget* teamdaten_;
+    QComboBox *spieltag_, *spieltag2_;
+    QLineEdit *zeit_, *zeit2_, *ballfarbe_;
+    QCheckBox *zurueckgezogen_, *gestrichen_, *verlegBefreit_;
+    QLabel* anschriften_;
+    QPushButton* anschriftenAendern_;
+
+    // "Vermerke"
+    QWidget* vermerke_;
+    QPlainTextEdit *vermerkOffiziell_, *vermerkIntern_;
+    QPushButton* aenderungenUebernehmen_;
+};
+
+}  // namespace zemo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QComboBox>
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <memory>
+
+#include "teams/teams_check.h"
+
+#ifdef ZEMO_DRUCKEN
+class QPrinter;
+#endif
+
+namespace zemo {
+
+// "Teamcheck": the report of one half with the two minimums; "Drucken" prints it.
+class TTeamsCheck : public QDialog {
+    Q_OBJECT
+public:
+    TTeamsCheck(Anwendung& a, std::unique_ptr<TeamsCheck> steuerung, QWidget* eltern);
+
+    TeamsCheck& steuerung() { return *steuerung_; }
+    void Aktualisieren();
+#ifdef ZEMO_DRUCKEN
+    // Prints the report on a printer already set up (the printer dialog's choice).
+    bool BerichtDrucken(QPrinter& drucker);
+#endif
+
+protected:
+    void reject() override;  // every way of closing stores the three boxes
+
+private:
+    void Drucken();
+
+    Anwendung& a_;
+    std::unique_ptr<TeamsCheck> steuerung_;
+    bool zeichnet_ = false;
+    QPlainTextEdit* bericht_;
+    QComboBox* runde_;
+    QComboBox* stammMin_;
+    QComboBox* ersatzMin_;
+    QPushButton* drucken_;
+};
+
+}  // namespace zemo
