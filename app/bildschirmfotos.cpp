@@ -16,10 +16,12 @@
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
+#include "ui/t_interne_stat.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
 #include "ui/t_setting_form.h"
 #include "ui/t_spiel_eig.h"
+#include "ui/t_statistik1.h"
 #include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
 
@@ -106,5 +108,10 @@ int main(int argc, char** argv) {
         });
     zemo::TIntro intro(nullptr);
     gut &= Foto(intro, ziel + "/intro.png");
+    zemo::TStatistik1 statistik(*a, nullptr);
+    gut &= Foto(statistik, ziel + "/statistik.png");
+    // The season's table of the sample league.
+    zemo::TInterneStat interne(*a, zemo::Statistik::Tabelle, 0, nullptr);
+    gut &= Foto(interne, ziel + "/interne-statistik.png");
     return gut ? 0 : 1;
 }

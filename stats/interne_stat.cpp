@@ -46,6 +46,11 @@ class Zeile {
     Zeile& feld(int spalte, int breite, std::string_view text) {
         return ab(spalte, Kuerzen(text, breite - 1));
     }
+    // A team in a field: a long club name is cut before its team number, so that two teams of
+    // one club stay apart.
+    Zeile& teamFeld(int spalte, int breite, const LigaDaten& liga, int team) {
+        return ab(spalte, StatTeamName(liga, team, breite - 1));
+    }
     Zeile& bis(int ende, std::string_view text) {
         const int start = ende - Breite(text) + 1;
         if (Breite(s_) >= start && !s_.empty()) s_ += ' ';
@@ -141,12 +146,13 @@ std::string Haelfte(int runde) {
 
 }  // namespace
 
-std::string StatTeamName(const LigaDaten& liga, int team) {
+std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens) {
     if (team < 1 || team > kTeams) return "";
     const TeamDaten& t = liga.team(team);
-    std::string name = t.Vereinsname.leer() ? t.Name.get() : t.Vereinsname.get();
-    if (t.TeamNr > 1) name += " " + TeamNumeral(liga, t.TeamNr);
-    return name;
+    const std::string name = t.Vereinsname.leer() ? t.Name.get() : t.Vereinsname.get();
+    const std::string zusatz = t.TeamNr > 1 ? " " + TeamNumeral(liga, t.TeamNr) : "";
+    if (hoechstens <= 0 || Breite(name + zusatz) <= hoechstens) return name + zusatz;
+    return Kuerzen(name, std::max(0, hoechstens - Breite(zusatz))) + zusatz;
 }
 
 InterneStat::InterneStat(Anwendung& a, Statistik art, int option) : a_(a), r_(a) {
@@ -241,7 +247,7 @@ void InterneStat::Tabelle(int option) {
     const auto zeile = [&](std::string platz, int t) {
         const TabellenZeile& z = r_.Tabelle[t];
         Zeile l;
-        l.ab(0, platz).feld(name, 26, StatTeamName(liga, t));
+        l.ab(0, platz).teamFeld(name, 26, liga, t);
         l.bis(Ende(kopf, "SP"), std::to_string(z.Spiele))
             .bis(Anfang(kopf, "S"), std::to_string(z.Siege))
             .bis(Anfang(kopf, "U"), std::to_string(z.Unentschieden))
@@ -280,7 +286,7 @@ void InterneStat::Tabelle(int option) {
     }
     for (int t : ausgeschieden) {
         Zeile l;
-        l.feld(name, 26, StatTeamName(liga, t))
+        l.teamFeld(name, 26, liga, t)
             .ab(Anfang(kopf, "SP"), liga.team(t).Zurueckgezogen ? "Zurückgezogen" : "Gestrichen");
         Koerper(l.text());
     }
@@ -310,8 +316,8 @@ void InterneStat::EinzelRangliste(int option) {
             l.bis(Ende(kopf, "Platz") - 1, bilanz == vorher ? "" : std::to_string(i) + ".")
                 .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Verein") - Anfang(kopf, "Spieler"),
                       SpielerName(liga, p))
-                .feld(Anfang(kopf, "Verein"), Anfang(kopf, "Sp") - Anfang(kopf, "Verein") - 2,
-                      StatTeamName(liga, TeamDesSpielers(liga, p)));
+                .teamFeld(Anfang(kopf, "Verein"), Anfang(kopf, "Sp") - Anfang(kopf, "Verein") - 2,
+                          liga, TeamDesSpielers(liga, p));
             if (quotient) {
                 l.bis(Ende(kopf, "Sp"), std::to_string(0LL + z.Teilnahmen[0] + z.Teilnahmen[1] +
                                                        z.Teilnahmen[2] + z.Teilnahmen[3]))
@@ -388,8 +394,8 @@ void InterneStat::DoppelRangliste(int option) {
             l.bis(Ende(kopf, "Plz"), bilanz == vorher ? "" : std::to_string(i) + ".")
                 .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Verein") - Anfang(kopf, "Spieler"),
                       SpielerName(liga, z.SpielerA) + " / " + SpielerName(liga, z.SpielerB))
-                .feld(Anfang(kopf, "Verein"), Anfang(kopf, "SP") - Anfang(kopf, "Verein") - 2,
-                      StatTeamName(liga, z.Team))
+                .teamFeld(Anfang(kopf, "Verein"), Anfang(kopf, "SP") - Anfang(kopf, "Verein") - 2,
+                          liga, z.Team)
                 .bis(Ende(kopf, "SP"), std::to_string(e))
                 .bis(Ende(kopf, "Spiele"), bilanz)
                 .bis(Ende(kopf, "Diff."), MitVorzeichen(s - n));
@@ -471,10 +477,9 @@ void InterneStat::Spielplan(int option) {
             }
             l.ab(Anfang(kopf, "Zeit"), sp.Uhrzeit.leer() ? "__:__ " : sp.Uhrzeit.get());
             const int breite = Anfang(kopf, "Gastverein") - Anfang(kopf, "Heimverein");
-            l.feld(Anfang(kopf, "Heimverein"), breite, StatTeamName(liga, sp.HeimTeam));
-            l.feld(Anfang(kopf, "Gastverein"),
-                   Anfang(kopf, "Ergebnis") - Anfang(kopf, "Gastverein"),
-                   StatTeamName(liga, sp.GastTeam));
+            l.teamFeld(Anfang(kopf, "Heimverein"), breite, liga, sp.HeimTeam);
+            l.teamFeld(Anfang(kopf, "Gastverein"),
+                       Anfang(kopf, "Ergebnis") - Anfang(kopf, "Gastverein"), liga, sp.GastTeam);
             std::string ergebnis;
             switch (sp.Kampflos) {
                 case 1:
@@ -715,8 +720,8 @@ void InterneStat::Sonstiges(int option) {
             l.ab(0, Rechts(std::to_string(++n) + ".", 5))
                 .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
                       SpielerName(liga, e.Spieler))
-                .feld(Anfang(kopf, "Team"), Anfang(kopf, "Position") - Anfang(kopf, "Team"),
-                      StatTeamName(liga, t))
+                .teamFeld(Anfang(kopf, "Team"), Anfang(kopf, "Position") - Anfang(kopf, "Team"),
+                          liga, t)
                 .ab(Anfang(kopf, "Position"),
                     std::to_string(k) + (liste == 1 ? " (" + e.Ersatz.get() + ")" : ""));
             if (mitBilanz) {
@@ -804,8 +809,8 @@ void InterneStat::Geburtstage(bool nachAlter) {
             .ab(Anfang(kopf, "Geburtsdatum"), DatumText(e.datum))
             .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
                   SpielerName(liga, e.p))
-            .feld(Anfang(kopf, "Team"), Anfang(kopf, "Alter") - Anfang(kopf, "Team"),
-                  StatTeamName(liga, TeamDesSpielers(liga, e.p)))
+            .teamFeld(Anfang(kopf, "Team"), Anfang(kopf, "Alter") - Anfang(kopf, "Team"), liga,
+                      TeamDesSpielers(liga, e.p))
             .bis(Ende(kopf, "Alter"), std::to_string(Alter(e.datum, heute)));
         Koerper(l.text());
     }

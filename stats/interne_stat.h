@@ -83,7 +83,8 @@ class InterneStat {
     void Anschriften();
 };
 
-// The team as named in the internal statistics: club name and the team-number suffix.
-std::string StatTeamName(const LigaDaten& liga, int team);
+// The team as named in the internal statistics: club name and the team-number suffix. With
+// `hoechstens` above 0 a longer name is cut to that many characters before its suffix.
+std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens = 0);
 
 }  // namespace zemo

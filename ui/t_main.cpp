@@ -11,6 +11,7 @@
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
+#include "ui/t_statistik1.h"
 #include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
 
@@ -215,6 +216,10 @@ void TMain::BereichOeffnen(Bereich b) {
     } else if (b == Bereich::Ergebnisse) {
         auto* dialog = new TErgebnisse(a_, this);
         dialog->steuerung().Runde = steuerung_.AktuelleRunde;
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+    } else if (b == Bereich::Statistik) {
+        auto* dialog = new TStatistik1(a_, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     } else {

@@ -15,6 +15,7 @@
 #include "ui/dialoge.h"
 #include "ui/t_doppel_sel_form.h"
 #include "ui/t_neuer_spieler.h"
+#include "ui/t_spieler_neu_sort.h"
 
 namespace zemo {
 
@@ -341,7 +342,12 @@ QWidget* TSpielEig::KaderSpalte(int s) {
             [this, s] { Nach([this, s] { steuerung_.SpielerNeuEinlesenClick(s); }); });
     connect(k.neuSortieren, &QPushButton::clicked, this, [this, s] {
         Nach([this, s] {
-            if (steuerung_.NeuSortierenClick(s)) NichtVerfuegbar(a_);
+            if (auto d = steuerung_.NeuSortierenClick(s)) {
+                auto* dialog = new TSpielerNeuSort(std::move(d), this);
+                dialog->setAttribute(Qt::WA_DeleteOnClose);
+                connect(dialog, &QDialog::finished, this, [this] { Aktualisieren(); });
+                dialog->open();
+            }
         });
     });
     o->addWidget(k.neuerSpieler, 0, 0);

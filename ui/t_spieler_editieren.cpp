@@ -10,6 +10,7 @@
 #include "ui/bilder.h"
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/t_spieler_vrn_wechsel_form.h"
 
 namespace zemo {
 
@@ -40,9 +41,8 @@ constexpr int kReserve = 2;
 
 }  // namespace
 
-TSpielerEditieren::TSpielerEditieren(Anwendung& a, std::unique_ptr<SpielerEditieren> steuerung,
-                                     QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(std::move(steuerung)) {
+TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung, QWidget* eltern)
+    : QDialog(eltern), steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSpielerEditieren"));
     setWindowTitle(QText(steuerung_->Caption));
     // The focused field is framed.
@@ -85,9 +85,20 @@ TSpielerEditieren::TSpielerEditieren(Anwendung& a, std::unique_ptr<SpielerEditie
     vereinswechsel_ = new QPushButton(QStringLiteral("Vereinswechsel"), daten);
     vereinswechsel_->setObjectName(QStringLiteral("Vereinswechsel"));
     vereinswechsel_->setAutoDefault(false);
-    // The club change has no window of its own yet.
     connect(vereinswechsel_, &QPushButton::clicked, this, [this] {
-        if (steuerung_->VereinswechselClick()) NichtVerfuegbar(a_);
+        auto d = steuerung_->VereinswechselClick();
+        if (!d) return;
+        auto* dialog = new TSpielerVrnWechselForm(std::move(d), this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        setEnabled(false);
+        dialog->setEnabled(true);
+        connect(dialog, &TSpielerVrnWechselForm::geaendert, this, &TSpielerEditieren::geaendert);
+        connect(dialog, &QDialog::finished, this, [this, dialog] {
+            setEnabled(true);
+            // A player who changed teams is edited no further: this dialog closes as well.
+            if (dialog->steuerung().gewechselt) Nach([this] { steuerung_->AbbrechenClick(); });
+        });
+        dialog->open();
     });
     wechselHinweis_ = new QLabel(QStringLiteral("Der Spieler hat den Verein gewechselt"), daten);
     wechselHinweis_->setObjectName(QStringLiteral("WechselHinweis"));

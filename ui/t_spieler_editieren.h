@@ -18,7 +18,7 @@ namespace zemo {
 class TSpielerEditieren : public QDialog {
     Q_OBJECT
 public:
-    TSpielerEditieren(Anwendung& a, std::unique_ptr<SpielerEditieren> steuerung, QWidget* eltern);
+    TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung, QWidget* eltern);
 
     SpielerEditieren& steuerung() { return *steuerung_; }
     void Aktualisieren();
@@ -34,7 +34,6 @@ private:
     // Runs a handler of the controller, then closes or redraws.
     void Nach(const std::function<void()>& handler);
 
-    Anwendung& a_;
     std::unique_ptr<SpielerEditieren> steuerung_;
     bool zeichnet_ = false;
     QLineEdit *vorname_, *nachname_, *gebDatum_, *ersatz_, *spielerNr_;

@@ -16,11 +16,13 @@
 #include "ui/bilder.h"
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/t_ma_fu1.h"
 #include "ui/t_neu_team.h"
 #include "ui/t_neuer_spieler.h"
 #include "ui/t_sperrspieler.h"
 #include "ui/t_spieler_editieren.h"
 #include "ui/t_spl_hin_ruck_form.h"
+#include "ui/t_spl_list_import_form.h"
 #include "ui/t_teams_check.h"
 
 namespace zemo {
@@ -199,7 +201,7 @@ QWidget* TTeam::SeiteSpieler() {
     connect(kader_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         steuerung_.KaderListeClick(kader_->row(item) + 1);
         if (auto d = steuerung_.SpielerBearbeitenClick())
-            Unterdialog(new TSpielerEditieren(a_, std::move(d), this));
+            Unterdialog(new TSpielerEditieren(std::move(d), this));
         Aktualisieren();
     });
     raster->addWidget(kader_, 0, 0, 6, 1);
@@ -225,16 +227,16 @@ QWidget* TTeam::SeiteSpieler() {
     });
     connect(spielerBearbeiten_, &QPushButton::clicked, this, [this] {
         if (auto d = steuerung_.SpielerBearbeitenClick())
-            Unterdialog(new TSpielerEditieren(a_, std::move(d), this));
+            Unterdialog(new TSpielerEditieren(std::move(d), this));
         Aktualisieren();
     });
     connect(spielerLoeschen_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_.SpielerLoeschenClick(); }); });
     connect(kampflos_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_.KampflosSpielerClick(); }); });
-    // The list import has no window of its own yet.
     connect(listeImportieren_, &QPushButton::clicked, this, [this] {
-        if (steuerung_.ListeImportierenClick()) NichtVerfuegbar(a_);
+        if (auto d = steuerung_.ListeImportierenClick())
+            Unterdialog(new TSplListImportform(std::move(d), this));
     });
     connect(hinRueckrunde_, &QPushButton::clicked, this, [this] {
         if (auto d = steuerung_.HinRueckrundeClick())
@@ -329,9 +331,9 @@ QWidget* TTeam::SeiteTeamdaten() {
     anschriften_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     raster->addWidget(anschriften_, z, 0, 1, 2);
     anschriftenAendern_ = Knopf("Ändern", "AnschriftenAendern", teamdaten_);
-    // The addresses dialog has no window of its own yet.
     connect(anschriftenAendern_, &QPushButton::clicked, this, [this] {
-        if (steuerung_.AnschriftenAendernClick()) NichtVerfuegbar(a_);
+        if (auto d = steuerung_.AnschriftenAendernClick())
+            Unterdialog(new TMaFu1(a_, std::move(d), this));
     });
     raster->addWidget(anschriftenAendern_, z++, 2, Qt::AlignTop);
     raster->setRowStretch(z, 1);

@@ -215,3 +215,24 @@ TEST_F(InterneStatTest, KopierenDruckenUndNichtVerfuegbares) {
 
 }  // namespace
 }  // namespace zemo::test
+
+namespace zemo::test {
+namespace {
+
+// Two teams of one club with a long name stay apart in a narrow column: the club name is cut
+// before the team number, never the number.
+TEST(StatTeamName, KuerztDenVereinsnamenVorDerMannschaftsnummer) {
+    Umgebung u;
+    LigaBauer b(u.a());
+    const int erste = b.Team("TTC Musterstadt", "Tischtennis-Club Musterstadt e.V.");
+    const int zweite = b.Team("TTC Musterstadt", "Tischtennis-Club Musterstadt e.V.", 2);
+    const int kurz = b.Team("SV Süd", "SV Süd", 3);
+    const LigaDaten& l = u.liga();
+    EXPECT_EQ(StatTeamName(l, zweite), "Tischtennis-Club Musterstadt e.V. II");
+    EXPECT_EQ(StatTeamName(l, erste, 25), "Tischtennis-Club Musterst");
+    EXPECT_EQ(StatTeamName(l, zweite, 25), "Tischtennis-Club Muste II");
+    EXPECT_EQ(StatTeamName(l, kurz, 25), "SV Süd III");  // fits: unchanged
+}
+
+}  // namespace
+}  // namespace zemo::test

@@ -1,0 +1,226 @@
+// The statistics views: the chooser opened from the main menu, the internal view it opens,
+// copying a selection and printing.
+
+#include <gtest/gtest.h>
+
+#include <QFontInfo>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <cstring>
+
+#ifdef ZEMO_DRUCKEN
+#include <QPrinter>
+#endif
+
+#include "hilfe/testhilfe.h"
+#include "rules/spielsysteme.h"
+#include "shell/haupt_menue.h"
+#include "stats/rechnen.h"
+#include "ui/bilder.h"
+#include "ui/t_interne_stat.h"
+#include "ui/t_main.h"
+#include "ui/t_statistik1.h"
+
+namespace zemo {
+namespace {
+
+using test::DateiInhalt;
+using test::Quelldatei;
+using test::Umgebung;
+
+template <typename T = QWidget>
+T* Kind(QObject* eltern, const char* name) {
+    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+
+void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
+
+void Beispielliga(Umgebung& u) {
+    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
+    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
+    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
+    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
+    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
+}
+
+// The team on top of the season's table, as the table computation ranks it, cut to the 25
+// characters its column holds before the matches.
+QString Tabellenfuehrer(Anwendung& a) {
+    Rechnen r(a);
+    r.TabelleBerechnen(0, 0);
+    for (int i = 1; i <= r.RangAnzahl; ++i) {
+        const TeamDaten& t = a.L().team(r.Rangfolge[i]);
+        if (!t.Zurueckgezogen && !t.Gestrichen)
+            return QString::fromStdString(StatTeamName(a.L(), r.Rangfolge[i])).left(25);
+    }
+    return {};
+}
+
+// Selects the text from `von` to `bis` (exclusive) of the view's plain text.
+void Markieren(QTextEdit* text, int von, int bis) {
+    QTextCursor c(text->document());
+    c.setPosition(von);
+    c.setPosition(bis, QTextCursor::KeepAnchor);
+    text->setTextCursor(c);
+}
+
+class StatistikAnsichten : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Beispielliga(u);
+        haupt = std::make_unique<TMain>(u.a());
+        haupt->show();
+        Klick(Kind(haupt.get(), "Bereich5"));  // "Statistik"
+        wahl = haupt->findChild<TStatistik1*>();
+        ASSERT_NE(wahl, nullptr);
+        ASSERT_TRUE(wahl->isVisible());
+    }
+    // Chooses the category and option and opens the internal view.
+    TInterneStat* Erstellen(const char* kategorie, int option) {
+        Klick(Kind(wahl, kategorie));
+        Kind<QListWidget>(wahl, "Optionen")->setCurrentRow(option);
+        Klick(Kind(wahl, "StatistikenErstellen"));
+        return wahl->findChild<TInterneStat*>();
+    }
+    Umgebung u;
+    std::unique_ptr<TMain> haupt;
+    TStatistik1* wahl = nullptr;
+};
+
+TEST_F(StatistikAnsichten, TabelleAusDemHauptmenueMitDemTabellenfuehrer) {
+    const QString fuehrer = Tabellenfuehrer(u.a());
+    ASSERT_FALSE(fuehrer.isEmpty());
+
+    // The category's options are listed; the first is chosen.
+    Klick(Kind(wahl, "Tabelle"));
+    auto* optionen = Kind<QListWidget>(wahl, "Optionen");
+    ASSERT_EQ(optionen->count(), 11);
+    EXPECT_EQ(optionen->item(1)->text(), QStringLiteral("Tabelle (Heimspiele)"));
+    EXPECT_EQ(optionen->currentRow(), 0);
+
+    Klick(Kind(wahl, "StatistikenErstellen"));
+    auto* ansicht = wahl->findChild<TInterneStat*>();
+    ASSERT_NE(ansicht, nullptr);
+    ASSERT_TRUE(ansicht->isVisible());
+    EXPECT_EQ(ansicht->windowTitle(), QStringLiteral("Interne Statistik"));
+    EXPECT_FALSE(wahl->isEnabled()) << "the chooser waits for the view";
+
+    auto* text = Kind<QTextEdit>(ansicht, "Text");
+    EXPECT_TRUE(text->isReadOnly());
+    const QString inhalt = text->toPlainText();
+    const QStringList zeilen = inhalt.split(QLatin1Char('\n'));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("Tabelle")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\n     1. ") + fuehrer))
+        << inhalt.toStdString();
+    EXPECT_EQ(zeilen.front().toStdString(), u.liga().Einstellungen.Region.get());
+
+    // The lines keep their look: the heading centred and large, the body in a fixed pitch.
+    const QTextBlock kopf = text->document()->begin();
+    EXPECT_EQ(kopf.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(kopf.charFormat().font().pointSize(), 20);
+    EXPECT_TRUE(kopf.charFormat().font().bold());
+    const QTextBlock koerper = text->document()->findBlockByNumber(static_cast<int>(
+        zeilen.indexOf(QStringLiteral("Tabelle")) + 1));
+    EXPECT_TRUE(koerper.text().contains(QStringLiteral("Verein/Mannschaft")));
+    EXPECT_TRUE(QFontInfo(koerper.charFormat().font()).fixedPitch());
+    EXPECT_FALSE(koerper.charFormat().font().bold());
+
+    // The back picture closes the view and frees the chooser.
+    auto* zurueck = ansicht->findChild<ZurueckBild*>();
+    ASSERT_NE(zurueck, nullptr);
+    Klick(zurueck);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(wahl->findChild<TInterneStat*>(), nullptr);
+    EXPECT_TRUE(wahl->isEnabled());
+}
+
+TEST_F(StatistikAnsichten, MarkierungKopierenLegtGenauDieMarkierungInDieAblage) {
+    const QString name = Tabellenfuehrer(u.a());
+    TInterneStat* ansicht = Erstellen("Tabelle", 0);
+    ASSERT_NE(ansicht, nullptr);
+    auto* text = Kind<QTextEdit>(ansicht, "Text");
+    const QString inhalt = text->toPlainText();
+    const int start = static_cast<int>(inhalt.indexOf(QStringLiteral(" 1. ") + name)) + 4;
+    ASSERT_GE(start, 4);
+
+    Markieren(text, start, start + static_cast<int>(name.size()));
+    Klick(Kind(ansicht, "MarkierungKopieren"));
+    EXPECT_EQ(u.benutzer.ablage, name.toStdString());
+    ASSERT_FALSE(u.benutzer.protokoll.empty());
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Information);
+    EXPECT_EQ(u.benutzer.letzterText(), "Die Markierung wurde in die Zwischenablage kopiert !");
+    EXPECT_TRUE(ansicht->isVisible());
+
+    // Over two lines: the line break between them, nothing more.
+    const int kopf = static_cast<int>(inhalt.indexOf(QStringLiteral("Pl. Verein")));
+    const int ende = static_cast<int>(inhalt.indexOf(QLatin1Char('\n'), kopf + 1));
+    const int zweitesEnde = static_cast<int>(inhalt.indexOf(QLatin1Char('\n'), ende + 1));
+    Markieren(text, kopf, zweitesEnde);
+    Klick(Kind(ansicht, "MarkierungKopieren"));
+    EXPECT_EQ(u.benutzer.ablage,
+              (inhalt.mid(kopf, ende - kopf) + QLatin1Char('\n') +
+               inhalt.mid(ende + 1, zweitesEnde - ende - 1))
+                  .toStdString());
+    EXPECT_NE(u.benutzer.ablage.find("Punkte\n    ----"), std::string::npos);
+}
+
+TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
+    Klick(Kind(wahl, "Sonstiges"));
+    Kind<QListWidget>(wahl, "Optionen")->setCurrentRow(2);
+    const std::size_t vorher = u.benutzer.protokoll.size();
+
+    // The cross table and the other modes: the notice; the choice stays as it was.
+    for (const char* knopf : {"Kastentabelle", "Word", "PDF", "HTML", "Daten"}) {
+        SCOPED_TRACE(knopf);
+        Klick(Kind(wahl, knopf));
+        EXPECT_EQ(u.benutzer.letzterText(), Main::kNichtVerfuegbar);
+        EXPECT_TRUE(Kind<QPushButton>(wahl, "Sonstiges")->isChecked());
+        EXPECT_FALSE(Kind<QPushButton>(wahl, "Kastentabelle")->isChecked());
+        EXPECT_TRUE(Kind<QPushButton>(wahl, "Intern")->isChecked());
+        EXPECT_EQ(Kind<QListWidget>(wahl, "Optionen")->currentRow(), 2);
+    }
+    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 5);
+
+    // The chosen list opens with its own title.
+    Klick(Kind(wahl, "StatistikenErstellen"));
+    auto* ansicht = wahl->findChild<TInterneStat*>();
+    ASSERT_NE(ansicht, nullptr);
+    EXPECT_TRUE(Kind<QTextEdit>(ansicht, "Text")
+                    ->toPlainText()
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("Liste der Ersatzspieler")));
+}
+
+#ifdef ZEMO_DRUCKEN
+TEST_F(StatistikAnsichten, DruckenSchreibtDasDokumentTabelle) {
+    TInterneStat* ansicht = Erstellen("Spielplan", 0);  // long enough for several pages
+    ASSERT_NE(ansicht, nullptr);
+    QPrinter drucker;
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    const auto datei = u.ordner / "statistik.pdf";
+    drucker.setOutputFileName(QString::fromStdString(datei.string()));
+    ASSERT_TRUE(ansicht->TextDrucken(drucker));
+    EXPECT_EQ(drucker.docName(), QStringLiteral("Tabelle"));
+    const std::string pdf = DateiInhalt(datei);
+    ASSERT_GT(pdf.size(), 1000u);
+    EXPECT_EQ(pdf.substr(0, 4), "%PDF");
+    // The plans of both halves run over more than one page.
+    const auto seiten = pdf.find("/Count ");
+    ASSERT_NE(seiten, std::string::npos);
+    EXPECT_GE(std::stoi(pdf.substr(seiten + 7)), 2);
+
+    // A printer that cannot be opened: a message, nothing printed.
+    drucker.setOutputFileName(QString::fromStdString((u.ordner / "fehlt/x.pdf").string()));
+    EXPECT_FALSE(ansicht->TextDrucken(drucker));
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
+}
+#endif
+
+}  // namespace
+}  // namespace zemo
