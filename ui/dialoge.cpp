@@ -5,6 +5,7 @@
 #include "core/zahlen.h"
 #include "shell/haupt_menue.h"
 #include "ui/bilder.h"
+#include "ui/bindung.h"
 
 namespace zemo {
 
@@ -29,6 +30,35 @@ QWidget* ZurueckLeiste(ZurueckBild*& bild, QWidget* eltern) {
     zeile->addWidget(hinweis);
     zeile->addWidget(bild);
     return leiste;
+}
+
+void TextSetzen(QLineEdit* e, const std::string& text) {
+    const QString t = QText(text);
+    if (e->text() != t) e->setText(t);
+}
+
+void TextSetzen(QLabel* l, const std::string& text) {
+    const QString t = QText(text);
+    if (l->text() != t) l->setText(t);
+}
+
+void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index) {
+    QStringList neu;
+    for (const std::string& i : items) neu << QText(i);
+    QStringList alt;
+    for (int i = 0; i < box->count(); ++i) alt << box->itemText(i);
+    if (alt != neu) {
+        box->clear();
+        box->addItems(neu);
+    }
+    box->setCurrentIndex(index);
+}
+
+QToolButton* HilfeKnopf(const char* name, QWidget* eltern) {
+    auto* k = new QToolButton(eltern);
+    k->setObjectName(QString::fromUtf8(name));
+    k->setText(QStringLiteral("?"));
+    return k;
 }
 
 QDate QDatum(double datum) {

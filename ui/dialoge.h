@@ -2,9 +2,14 @@
 // Helpers shared by the dialog views.
 
 #include <QDate>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "core/anwendung.h"
 
@@ -17,6 +22,15 @@ QLabel* Ueberschrift(const QString& text, QWidget* eltern);
 
 // The row at the bottom of a dialog with the back picture on the right.
 QWidget* ZurueckLeiste(ZurueckBild*& bild, QWidget* eltern);
+
+// Drawing a controller's data must not move the cursor of a box the user is typing in: these
+// write a text or a list only when it changed.
+void TextSetzen(QLineEdit* e, const std::string& text);
+void TextSetzen(QLabel* l, const std::string& text);
+void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index);
+
+// A "?" button.
+QToolButton* HilfeKnopf(const char* name, QWidget* eltern);
 
 // A day count of the record as a calendar date and back.
 QDate QDatum(double datum);

@@ -36,11 +36,6 @@ const FeldInfo kFelder[8] = {
     {"Sonst.", "Sonst", 25, &MaFu1::Sonst, false},
 };
 
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
 QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(QString::fromUtf8(text), eltern);
     k->setObjectName(QString::fromUtf8(name));

@@ -11,22 +11,6 @@
 
 namespace zemo {
 
-namespace {
-
-QToolButton* Hilfe(const char* name, QWidget* eltern) {
-    auto* k = new QToolButton(eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setText(QStringLiteral("?"));
-    return k;
-}
-
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
-}  // namespace
-
 TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     : QDialog(eltern), steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TNeuTeam"));
@@ -34,7 +18,7 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     auto* spalte = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(Ueberschrift(QText(steuerung_->Caption), this), 1);
-    auto* hilfe = Hilfe("Hilfe", this);
+    auto* hilfe = HilfeKnopf("Hilfe", this);
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
     kopf->addWidget(hilfe, 0, Qt::AlignTop);
     spalte->addLayout(kopf);
@@ -74,9 +58,9 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     connect(nr_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { Nach([this] { steuerung_->NrEnter(); }, true); });
 
-    auto* hilfeNr = Hilfe("HilfeNr", this);
+    auto* hilfeNr = HilfeKnopf("HilfeNr", this);
     connect(hilfeNr, &QToolButton::clicked, this, [this] { steuerung_->HilfeNrClick(); });
-    auto* hilfeExtra = Hilfe("HilfeExtra", this);
+    auto* hilfeExtra = HilfeKnopf("HilfeExtra", this);
     connect(hilfeExtra, &QToolButton::clicked, this, [this] { steuerung_->HilfeExtraClick(); });
 
     raster->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 0);

@@ -16,30 +16,6 @@ namespace zemo {
 
 namespace {
 
-QToolButton* Hilfe(const char* name, QWidget* eltern) {
-    auto* k = new QToolButton(eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setText(QStringLiteral("?"));
-    return k;
-}
-
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
-void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index) {
-    QStringList neu;
-    for (const std::string& i : items) neu << QText(i);
-    QStringList alt;
-    for (int i = 0; i < box->count(); ++i) alt << box->itemText(i);
-    if (alt != neu) {
-        box->clear();
-        box->addItems(neu);
-    }
-    box->setCurrentIndex(index);
-}
-
 bool IstEingabe(QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     const int taste = static_cast<QKeyEvent*>(e)->key();
@@ -72,7 +48,7 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
     auto* spalte = new QVBoxLayout(this);
     auto* kopf = new QHBoxLayout;
     kopf->addWidget(Ueberschrift(QStringLiteral("Neuen Spieler hinzufügen"), this), 1);
-    auto* hilfe = Hilfe("Hilfe", this);
+    auto* hilfe = HilfeKnopf("Hilfe", this);
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
     kopf->addWidget(hilfe, 0, Qt::AlignTop);
     spalte->addLayout(kopf);
@@ -110,7 +86,7 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
     gebDatum_ = feld("Geburtsdatum", "GebDatum", 10, 1, 0);
     ersatz_ = feld("Ersatz aus Team/Pos", "Ersatz", 6, 1, 2);
     spielerNr_ = feld("Spielernummer", "SpielerNr", 15, 2, 0);
-    auto* ersatzHilfe = Hilfe("ErsatzHilfe", this);
+    auto* ersatzHilfe = HilfeKnopf("ErsatzHilfe", this);
     connect(ersatzHilfe, &QToolButton::clicked, this, [this] { steuerung_->ErsatzHilfeClick(); });
     raster->addWidget(ersatzHilfe, 1, 4);
     const std::pair<QLineEdit*, std::string NeuerSpieler::*> texte[] = {
@@ -140,7 +116,7 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
     // Way 2: a player of another division's league file.
     auto* zeile2 = new QHBoxLayout;
     zeile2->addWidget(wege_[1], 1);
-    auto* weg2Hilfe = Hilfe("Weg2Hilfe", this);
+    auto* weg2Hilfe = HilfeKnopf("Weg2Hilfe", this);
     connect(weg2Hilfe, &QToolButton::clicked, this, [this] { steuerung_->Weg2HilfeClick(); });
     zeile2->addWidget(weg2Hilfe);
     spalte->addLayout(zeile2);

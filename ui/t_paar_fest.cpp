@@ -17,29 +17,6 @@
 
 namespace zemo {
 
-namespace {
-
-void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index) {
-    QStringList neu;
-    for (const std::string& i : items) neu << QText(i);
-    QStringList alt;
-    for (int i = 0; i < box->count(); ++i) alt << box->itemText(i);
-    if (alt != neu) {
-        box->clear();
-        box->addItems(neu);
-    }
-    box->setCurrentIndex(index);
-}
-
-QToolButton* Hilfe(const char* name, QWidget* eltern) {
-    auto* k = new QToolButton(eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setText(QStringLiteral("?"));
-    return k;
-}
-
-}  // namespace
-
 TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
     : QDialog(eltern), steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TPaarFest"));
@@ -52,7 +29,7 @@ TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
     festZeile->addWidget(new QLabel(
         QStringLiteral("Soll für den 1. Spieltag eine Paarung festgelegt werden ?"), this));
     festZeile->addStretch();
-    auto* hilfeFest = Hilfe("HilfeFest", this);
+    auto* hilfeFest = HilfeKnopf("HilfeFest", this);
     festZeile->addWidget(hilfeFest);
     spalte->addLayout(festZeile);
     auto* wahl = new QHBoxLayout;
@@ -93,7 +70,7 @@ TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
 
     nummern_ = new SpielNrBoxen(steuerung_->Nummern, steuerung_->Prefix, this);
     raster->addWidget(nummern_, 1, 0, 1, 2);
-    auto* hilfeNummer = Hilfe("HilfeNummer", this);
+    auto* hilfeNummer = HilfeKnopf("HilfeNummer", this);
     raster->addWidget(hilfeNummer, 1, 2, Qt::AlignBottom);
 
     raster->addWidget(new QLabel(QStringLiteral("Startwoche der Runde :"), this), 2, 0);

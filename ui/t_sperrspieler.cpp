@@ -12,15 +12,6 @@
 
 namespace zemo {
 
-namespace {
-
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
-}  // namespace
-
 TSperrspieler::TSperrspieler(std::unique_ptr<Sperrspieler> steuerung, QWidget* eltern)
     : QDialog(eltern), steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSperrspieler"));

@@ -23,30 +23,6 @@ namespace {
 
 constexpr const char* kReiter[4] = {"Spieldaten", "Aufstellung", "Ergebnisse", "Bericht"};
 
-// Drawing must not move the cursor of a box the user is typing in: only changed texts are
-// written.
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
-void TextSetzen(QLabel* l, const std::string& text) {
-    const QString t = QText(text);
-    if (l->text() != t) l->setText(t);
-}
-
-void ListeSetzen(QComboBox* box, const std::vector<std::string>& items, int index) {
-    QStringList neu;
-    for (const std::string& i : items) neu << QText(i);
-    QStringList alt;
-    for (int i = 0; i < box->count(); ++i) alt << box->itemText(i);
-    if (alt != neu) {
-        box->clear();
-        box->addItems(neu);
-    }
-    box->setCurrentIndex(index);
-}
-
 void Zustand(QWidget* w, const Steuerung& s) {
     w->setEnabled(s.aktiv);
     w->setVisible(s.sichtbar);

@@ -16,11 +16,6 @@ namespace zemo {
 
 namespace {
 
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
 struct FlagInfo {
     const char* text;
     const char* name;

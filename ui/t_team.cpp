@@ -54,11 +54,6 @@ QString Farbstil(std::uint32_t farbe) {
     return QStringLiteral("color: %1;").arg(QColor(QRgb(farbe)).name());
 }
 
-void TextSetzen(QLineEdit* e, const std::string& text) {
-    const QString t = QText(text);
-    if (e->text() != t) e->setText(t);
-}
-
 // Items are changed in place where possible: a click's item must outlive the redraw the
 // click causes.
 QListWidgetItem* Zeile(QListWidget* liste, int i, const std::string& text) {
