@@ -12,6 +12,7 @@
 #include "rules/var_system_form.h"
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
+#include "ui/t_feiertag_form.h"
 
 namespace zemo {
 
@@ -207,7 +208,7 @@ QWidget* TGrunddaten::SeiteOptionen() {
     feiertage_ = new QLabel(seite);
     feiertage_->setObjectName(QStringLiteral("FeiertagLab"));
     kalender->addWidget(feiertage_);
-    kalender->addWidget(bindungen_.Knopf(g.ListeEditieren, seite, [this] { NichtVerfuegbar(a_); }));
+    kalender->addWidget(bindungen_.Knopf(g.ListeEditieren, seite, [this] { KalenderOeffnen(); }));
     raster->addLayout(kalender, z, 1);
     raster->addWidget(Hilfe(GrunddatenHilfe::Terminkalender, seite), z++, 2);
     raster->addWidget(Beschriftung(g.GebuehrEdit.Caption, seite), z, 0);
@@ -292,6 +293,18 @@ void TGrunddaten::Schliessen() {
 }
 
 void TGrunddaten::reject() { Schliessen(); }
+
+void TGrunddaten::KalenderOeffnen() {
+    steuerung_.ListeEditierenClick();
+    auto* kalender = new TFeiertagForm(a_, this);
+    kalender->setAttribute(Qt::WA_DeleteOnClose);
+    connect(kalender, &QDialog::finished, this, [this] {
+        steuerung_.KalenderGeschlossen();
+        Aktualisieren();
+    });
+    Aktualisieren();
+    kalender->open();
+}
 
 // --- systems per pairing ---------------------------------------------------------------------
 

@@ -35,6 +35,7 @@ private:
     QWidget* SeiteStaffelleiter();
     QWidget* Hilfe(GrunddatenHilfe h, QWidget* eltern);
     void Schliessen();
+    void KalenderOeffnen();
 
     Anwendung& a_;
     Grunddaten steuerung_;
