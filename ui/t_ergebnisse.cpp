@@ -164,15 +164,7 @@ QWidget* TErgebnisse::Knopfleiste() {
     knopf("Neue Paarung hinzufügen", "NeuePaarung",
           [this] { Oeffnen(steuerung_.NeuePaarungClick()); });
     knopf("Plan automatisch generieren", "PlanGenerieren", [this] {
-        if (auto dialog = steuerung_.PlanGenerierenClick()) {
-            auto* ansicht = new TPaarFest(std::move(dialog), this);
-            ansicht->setAttribute(Qt::WA_DeleteOnClose);
-            connect(ansicht, &QDialog::finished, this, [this] {
-                steuerung_.UnterdialogGeschlossen();
-                Aktualisieren();
-            });
-            ansicht->open();
-        }
+        if (auto dialog = steuerung_.PlanGenerierenClick()) Unterdialog(new TPaarFest(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Alle Paarungen löschen", "AlleLoeschen", [this] {
@@ -180,39 +172,15 @@ QWidget* TErgebnisse::Knopfleiste() {
         Aktualisieren();
     });
     knopf("Paarungen neu numerieren", "NeuNumerieren", [this] {
-        if (auto dialog = steuerung_.NeuNumerierenClick()) {
-            auto* ansicht = new TPlanNeuNummerForm(std::move(dialog), this);
-            ansicht->setAttribute(Qt::WA_DeleteOnClose);
-            connect(ansicht, &QDialog::finished, this, [this] {
-                steuerung_.UnterdialogGeschlossen();
-                Aktualisieren();
-            });
-            ansicht->open();
-        }
+        if (auto dialog = steuerung_.NeuNumerierenClick()) Unterdialog(new TPlanNeuNummerForm(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Importieren", "Importieren", [this] {
-        if (auto dialog = steuerung_.ImportierenClick()) {
-            auto* ansicht = new TPlanImportForm(std::move(dialog), this);
-            ansicht->setAttribute(Qt::WA_DeleteOnClose);
-            connect(ansicht, &QDialog::finished, this, [this] {
-                steuerung_.UnterdialogGeschlossen();
-                Aktualisieren();
-            });
-            ansicht->open();
-        }
+        if (auto dialog = steuerung_.ImportierenClick()) Unterdialog(new TPlanImportForm(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Teamcheck", "Teamcheck", [this] {
-        if (auto dialog = steuerung_.TeamcheckClick()) {
-            auto* ansicht = new TTeamsCheck(a_, std::move(dialog), this);
-            ansicht->setAttribute(Qt::WA_DeleteOnClose);
-            connect(ansicht, &QDialog::finished, this, [this] {
-                steuerung_.UnterdialogGeschlossen();
-                Aktualisieren();
-            });
-            ansicht->open();
-        }
+        if (auto dialog = steuerung_.TeamcheckClick()) Unterdialog(new TTeamsCheck(a_, std::move(dialog), this));
     });
     zeile->addStretch();
     auto* hilfe = new QToolButton(leiste);
@@ -220,6 +188,16 @@ QWidget* TErgebnisse::Knopfleiste() {
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_.HilfeClick(); });
     zeile->addWidget(hilfe);
     return leiste;
+}
+
+// A dialog the overview opens over itself; when it closes the half is checked and redrawn.
+void TErgebnisse::Unterdialog(QDialog* ansicht) {
+    ansicht->setAttribute(Qt::WA_DeleteOnClose);
+    connect(ansicht, &QDialog::finished, this, [this] {
+        steuerung_.UnterdialogGeschlossen();
+        Aktualisieren();
+    });
+    ansicht->open();
 }
 
 void TErgebnisse::showEvent(QShowEvent* e) {

@@ -27,6 +27,7 @@ protected:
     void reject() override;
 
 private:
+    void Unterdialog(QDialog* ansicht);
     QWidget* Knopfleiste();
     void PlanZeichnen();
     void EditorZeichnen();
