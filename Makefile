@@ -3,10 +3,13 @@
 BUILD     ?= build
 SAN_BUILD ?= build-san
 JOBS      ?= 2
+# A user's first build must not stop at a newer compiler's new warning; the tests and CI
+# build with warnings as errors.
+WERROR    ?= OFF
 PROGRAMM   = $(BUILD)/zemo
 SAMPLE     = $(PROGRAMM)/Files/Test.Lga
 
-.PHONY: all deps build run test test-haupt test-san bench daten bildschirmfotos clean
+.PHONY: all deps build run test test-haupt test-san test-format bench daten bildschirmfotos clean
 
 all: build
 
@@ -15,7 +18,7 @@ deps:
 
 # The program with the desktop (when Qt 6 is there), the command-line program, tests, benchmarks.
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DZEMO_WERROR=ON
+	cmake -S . -B $(BUILD) -G Ninja -DZEMO_WERROR=$(WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -28,8 +31,13 @@ run: build
 
 # Every test: the full build, then the logic without Qt under AddressSanitizer and
 # UndefinedBehaviorSanitizer (clang), which also runs each fuzzer briefly.
-test: test-haupt test-san
+test: test-format test-haupt test-san
 
+# The whole tree is kept in the form .clang-format gives it.
+test-format: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
+
+test-haupt: WERROR = ON
 test-haupt: build
 	ctest --test-dir $(BUILD) -j $(JOBS) --output-on-failure --timeout 600
 

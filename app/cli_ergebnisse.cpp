@@ -59,8 +59,8 @@ int SpieleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
             if (!z.Feiertag || i < 3) breite[i] = std::max(breite[i], Breite(spalten[i]) + 1);
     }
     for (const PlanZeile& z : e.Plan) {
-        std::string zeile = Links(z.Nummer, breite[0]) + Links(z.Wochentag, breite[1]) +
-                            Links(z.Datum, breite[2]);
+        std::string zeile =
+            Links(z.Nummer, breite[0]) + Links(z.Wochentag, breite[1]) + Links(z.Datum, breite[2]);
         if (z.Feiertag)
             zeile += z.Heim;
         else
@@ -75,6 +75,7 @@ int SpieleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
 }  // namespace
 
 std::vector<Befehl> ErgebnisBefehle() {
+    // clang-format off
     return {
         {"spiele",
          1,
@@ -84,6 +85,7 @@ std::vector<Befehl> ErgebnisBefehle() {
          "                        die Paarungen einer Runde mit Datum, Uhrzeit und Ergebnis wie\n"
          "                        in der Planansicht (Status vorher geprüft)"},
     };
+    // clang-format on
 }
 
 }  // namespace zemo::cli

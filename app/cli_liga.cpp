@@ -33,9 +33,9 @@ int Info(Anwendung& a, const Aufruf& aufruf) {
     for (int h = 1; h <= kRunden; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) spiele[h - 1] += l.spiel(h, s).belegt();
     const Spielsystem* system = a.katalog.system(e.Spielsystem);
-    const std::string systemName =
-        system && system->belegt() ? system->Name.get() + " (" + system->Kurzname.get() + ")"
-                                   : "(nicht im Katalog)";
+    const std::string systemName = system && system->belegt()
+                                       ? system->Name.get() + " (" + system->Kurzname.get() + ")"
+                                       : "(nicht im Katalog)";
     const int saison = e.Saison.get();
     std::cout << "Datei:       " << a.LigaDatei.string() << "\n"
               << "Liga:        " << e.Liga.get() << "\n"
@@ -61,6 +61,7 @@ int Konvertieren(Anwendung& a, const Aufruf& aufruf) {
 }  // namespace
 
 std::vector<Befehl> LigaBefehle() {
+    // clang-format off
     return {
         {"neu", 1, {}, Neu,
          "neu NAME              legt eine neue Liga an (wie \"Neue Liga anlegen\") und\n"
@@ -73,6 +74,7 @@ std::vector<Befehl> LigaBefehle() {
          "konvertieren DATEI    lädt eine Ligadatei wie das Programm; eine Datei einer\n"
          "                        älteren Version wird dabei umgewandelt (mit --ja)"},
     };
+    // clang-format on
 }
 
 }  // namespace zemo::cli

@@ -92,13 +92,9 @@ int TeamEintrag(const LigaDaten& liga, int slot) {
     return eintrag;
 }
 
-std::string MatrixSchluessel(const std::string& name) {
-    return KleinCp1252(Utf8ZuCp1252(name));
-}
+std::string MatrixSchluessel(const std::string& name) { return KleinCp1252(Utf8ZuCp1252(name)); }
 
-const char* RundenName(int runde) {
-    return runde == 1 ? "Hinrunde" : "Rückrunde";
-}
+const char* RundenName(int runde) { return runde == 1 ? "Hinrunde" : "Rückrunde"; }
 
 int Nicht(Anwendung& a, int runde) {
     a.benutzer.Fehler(std::string("Der Spielplan der ") + RundenName(runde) +
@@ -189,6 +185,7 @@ int Plan(Anwendung& a, const Aufruf& aufruf) {
 }  // namespace
 
 std::vector<Befehl> PlanBefehle() {
+    // clang-format off
     return {
         {"plan",
          1,
@@ -205,6 +202,7 @@ std::vector<Befehl> PlanBefehle() {
          "                        Woche je Spieltag) und speichert die Liga; Rückfragen\n"
          "                        beantwortet --ja"},
     };
+    // clang-format on
 }
 
 }  // namespace zemo::cli

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/namen.h"
 #include "app/cli.h"
+#include "core/namen.h"
 #include "core/zahlen.h"
 #include "rules/spielsysteme.h"
 #include "stats/interne_stat.h"
@@ -110,9 +110,10 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
                           {"SaetzeGewonnen", z.SaetzeGewonnen},
                           {"SaetzeVerloren", z.SaetzeVerloren}});
         std::string zeile =
-            Rechts(std::to_string(platz) + ".", 3) + " " + Links(StatTeamName(liga, t), teamBreite) +
-            Rechts(std::to_string(z.Spiele), 3) + Rechts(std::to_string(z.Siege), 4) +
-            Rechts(std::to_string(z.Unentschieden), 3) + Rechts(std::to_string(z.Niederlagen), 3) +
+            Rechts(std::to_string(platz) + ".", 3) + " " +
+            Links(StatTeamName(liga, t), teamBreite) + Rechts(std::to_string(z.Spiele), 3) +
+            Rechts(std::to_string(z.Siege), 4) + Rechts(std::to_string(z.Unentschieden), 3) +
+            Rechts(std::to_string(z.Niederlagen), 3) +
             Rechts(Bilanz(z.SaetzeGewonnen, z.SaetzeVerloren), 9) +
             Rechts(Bilanz(z.SpieleGewonnen, z.SpieleVerloren), 8) +
             Rechts(Differenz(z.SpieleGewonnen - z.SpieleVerloren), 7) +
@@ -125,9 +126,9 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cout << zeilen.dump(2) << "\n";
         return kErfolg;
     }
-    Ausgeben("Pl. " + Links("Mannschaft", teamBreite) + Rechts("SP", 3) + Rechts("S", 4) + Rechts("U", 3) +
-                 Rechts("N", 3) + Rechts("Sätze", 9) + Rechts("Spiele", 8) + Rechts("Diff.", 7) +
-                 Rechts("Punkte", 8),
+    Ausgeben("Pl. " + Links("Mannschaft", teamBreite) + Rechts("SP", 3) + Rechts("S", 4) +
+                 Rechts("U", 3) + Rechts("N", 3) + Rechts("Sätze", 9) + Rechts("Spiele", 8) +
+                 Rechts("Diff.", 7) + Rechts("Punkte", 8),
              text);
     return kErfolg;
 }
@@ -345,6 +346,7 @@ int StatistikAusfuehren(Anwendung& a, const Aufruf& aufruf) {
 }  // namespace
 
 std::vector<Befehl> StatistikBefehle() {
+    // clang-format off
     return {
         {"tabelle",
          1,
@@ -376,6 +378,7 @@ std::vector<Befehl> StatistikBefehle() {
          "statistik DATEI --bericht N\n"
          "                        ein Bericht der internen Statistik als Text (ohne N: die Liste)"},
     };
+    // clang-format on
 }
 
 }  // namespace zemo::cli

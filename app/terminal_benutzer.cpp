@@ -24,10 +24,10 @@ void TerminalBenutzer::Fehler(std::string_view text) {
 
 Antwort TerminalBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
     const bool ok = knoepfe == Knoepfe::OkAbbrechen;
-    const Antwort a = ja_ ? (ok ? Antwort::Ok : Antwort::Ja)
-                          : (knoepfe == Knoepfe::JaNein || knoepfe == Knoepfe::JaNeinAlle
-                                 ? Antwort::Nein
-                                 : Antwort::Abbrechen);
+    const Antwort a =
+        ja_ ? (ok ? Antwort::Ok : Antwort::Ja)
+            : (knoepfe == Knoepfe::JaNein || knoepfe == Knoepfe::JaNeinAlle ? Antwort::Nein
+                                                                            : Antwort::Abbrechen);
     Ausgeben("", text);
     std::cerr << (ja_ ? "-> Ja" : "-> Nein") << " (--ja)\n";
     return a;

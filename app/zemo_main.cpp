@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
-#include <QLocale>
 #include <QTimer>
 #include <QTranslator>
 #include <cstdio>

@@ -2,10 +2,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 #include "core/anwendung.h"
 #include "core/liga_reset.h"

@@ -92,15 +92,11 @@ void PruefenBeiderRunden(benchmark::State& state, bool variabel) {
     state.counters["komplett"] = komplett;  // 240 when every match is counted
 }
 
-void BM_StatusBeideRunden(benchmark::State& state) {
-    PruefenBeiderRunden(state, false);
-}
+void BM_StatusBeideRunden(benchmark::State& state) { PruefenBeiderRunden(state, false); }
 BENCHMARK(BM_StatusBeideRunden)->Unit(benchmark::kMicrosecond);
 
 // Each match carries its own system: the check applies it per match.
-void BM_StatusBeideRundenVariabel(benchmark::State& state) {
-    PruefenBeiderRunden(state, true);
-}
+void BM_StatusBeideRundenVariabel(benchmark::State& state) { PruefenBeiderRunden(state, true); }
 BENCHMARK(BM_StatusBeideRundenVariabel)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

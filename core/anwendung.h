@@ -35,7 +35,7 @@ struct Anwendung {
 
     // What the main window shows of the league file handling.
     std::string Projektname;
-    bool LiveHinweisSichtbar = false;  // "Diese Staffel wurde über RanoraAdmin erstellt!"
+    bool LiveHinweisSichtbar = false;   // "Diese Staffel wurde über RanoraAdmin erstellt!"
     bool SperrHinweisSichtbar = false;  // the online lock of the synchronisation
 
     LigaDaten& L() { return *liga; }

@@ -19,8 +19,7 @@ void SkriptBenutzer::Fehler(std::string_view text) {
 
 Antwort SkriptBenutzer::Frage(std::string_view text, Knoepfe) {
     protokoll.push_back({MeldungsArt::Frage, std::string(text)});
-    if (antworten.empty())
-        throw std::logic_error("unerwartete Frage: " + std::string(text));
+    if (antworten.empty()) throw std::logic_error("unerwartete Frage: " + std::string(text));
     const Antwort a = antworten.front();
     antworten.pop_front();
     return a;

@@ -10,9 +10,9 @@
 
 #include "core/dateien.h"
 #include "core/konvertierung_tabellen.h"
-#include "core/pfade.h"
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
+#include "core/pfade.h"
 #include "core/text.h"
 
 namespace zemo {
@@ -160,10 +160,10 @@ Versuch Versuchen(Anwendung& a, const Generation& g, const fs::path& datei) {
     const std::int32_t saison = alt.i32(g.saison);
     if (saison == 0 || (g.saisonHoechstens2499 && saison >= 2500)) return Versuch::Abgelehnt;
 
-    const std::string frage = std::string("Die gewählt Datei ist im Format von ZEMO ") + g.name +
-                              " !\rSoll die Datei nach ZEMO " + "7.00c" +
-                              " konvertiert werden ?\r" +
-                              "Die Datei kann danach nicht mehr mit dem alten Programm geladen werden.";
+    const std::string frage =
+        std::string("Die gewählt Datei ist im Format von ZEMO ") + g.name +
+        " !\rSoll die Datei nach ZEMO " + "7.00c" + " konvertiert werden ?\r" +
+        "Die Datei kann danach nicht mehr mit dem alten Programm geladen werden.";
     if (a.benutzer.Frage(frage, Knoepfe::JaNein) != Antwort::Ja) {
         a.benutzer.Meldung("Die Datei wurde nicht geladen !");
         // The league in memory becomes empty. Its name still points at the report texts of

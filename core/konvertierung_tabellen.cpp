@@ -32,32 +32,30 @@ Zug L(int nach) { return {Art::Leeren, 0, nach, 0}; }
 #define AN(von, feld) TX(von, AnschriftDaten, feld)
 
 // Short blocks of the oldest files (team captain, division manager).
-const std::vector<Zug> kLayoutA = {AN(0, Name),     AN(26, Strasse), AN(47, Ort), AN(73, Telefon),
-                                   AN(89, Mobil),   AN(105, Fax),    AN(121, EMail)};
-const std::vector<Zug> kLayoutB = {AN(0, Name),     AN(26, Strasse), AN(52, Ort), AN(78, Telefon),
-                                   AN(94, Mobil),   AN(110, Fax),    AN(126, EMail)};
-const std::vector<Zug> kLayoutBDienst = {AN(0, Name),   AN(26, Strasse), AN(52, Ort),
-                                         AN(78, Telefon), AN(94, Mobil), AN(110, Fax),
+const std::vector<Zug> kLayoutA = {AN(0, Name),   AN(26, Strasse), AN(47, Ort),   AN(73, Telefon),
+                                   AN(89, Mobil), AN(105, Fax),    AN(121, EMail)};
+const std::vector<Zug> kLayoutB = {AN(0, Name),   AN(26, Strasse), AN(52, Ort),   AN(78, Telefon),
+                                   AN(94, Mobil), AN(110, Fax),    AN(126, EMail)};
+const std::vector<Zug> kLayoutBDienst = {AN(0, Name),     AN(26, Strasse), AN(52, Ort),
+                                         AN(78, Telefon), AN(94, Mobil),   AN(110, Fax),
                                          AN(126, EMail),  AN(177, Dienst)};
-const std::vector<Zug> kLayoutC = {AN(0, Name),    AN(26, Vorname), AN(52, Strasse),
-                                   AN(78, Ort),    AN(104, Telefon), AN(120, Mobil),
-                                   AN(136, Fax),   AN(152, EMail),   AN(203, Dienst)};
+const std::vector<Zug> kLayoutC = {AN(0, Name),  AN(26, Vorname),  AN(52, Strasse),
+                                   AN(78, Ort),  AN(104, Telefon), AN(120, Mobil),
+                                   AN(136, Fax), AN(152, EMail),   AN(203, Dienst)};
 // The division manager's block of the same generations carries the bank lines as well.
-const std::vector<Zug> kLayoutCBank = {AN(0, Name),    AN(26, Vorname), AN(52, Strasse),
-                                       AN(78, Ort),    AN(104, Telefon), AN(120, Mobil),
-                                       AN(136, Fax),   AN(152, EMail),   AN(203, Dienst),
-                                       AN(219, BLZ),   AN(232, Konto),   AN(245, Bank)};
+const std::vector<Zug> kLayoutCBank = {
+    AN(0, Name),  AN(26, Vorname), AN(52, Strasse), AN(78, Ort),  AN(104, Telefon), AN(120, Mobil),
+    AN(136, Fax), AN(152, EMail),  AN(203, Dienst), AN(219, BLZ), AN(232, Konto),   AN(245, Bank)};
 // Hall blocks: the oldest one of 94 bytes, the later one of 99 bytes.
 const std::vector<Zug> kHalleH1 = {AN(0, Name), AN(31, Strasse), AN(52, Ort), AN(78, Telefon)};
 const std::vector<Zug> kHalleH2 = {AN(0, Name), AN(31, Strasse), AN(57, Ort), AN(83, Telefon)};
 // The current layout; team addresses never carried the bank lines.
-const std::vector<Zug> kLayoutAktuellOhneBank = {
-    AN(0, Name),  AN(26, Vorname), AN(52, Strasse), AN(88, Ort),   AN(114, Telefon),
-    AN(140, Mobil), AN(156, Fax),  AN(182, EMail),  AN(233, Dienst)};
+const std::vector<Zug> kLayoutAktuellOhneBank = {AN(0, Name),  AN(26, Vorname),  AN(52, Strasse),
+                                                 AN(88, Ort),  AN(114, Telefon), AN(140, Mobil),
+                                                 AN(156, Fax), AN(182, EMail),   AN(233, Dienst)};
 const std::vector<Zug> kLayoutAktuell = {
-    AN(0, Name),    AN(26, Vorname), AN(52, Strasse), AN(88, Ort),    AN(114, Telefon),
-    AN(140, Mobil), AN(156, Fax),    AN(182, EMail),  AN(233, Dienst), AN(249, BLZ),
-    AN(262, Konto), AN(275, Bank)};
+    AN(0, Name),  AN(26, Vorname), AN(52, Strasse), AN(88, Ort),  AN(114, Telefon), AN(140, Mobil),
+    AN(156, Fax), AN(182, EMail),  AN(233, Dienst), AN(249, BLZ), AN(262, Konto),   AN(275, Bank)};
 
 #undef AN
 
@@ -68,7 +66,8 @@ int Anschrift(int a) {
 
 std::vector<Block> SechsBloecke(int von, int schritt, const std::vector<Zug>* layout) {
     std::vector<Block> b;
-    for (int a = 1; a <= kAnschriften; ++a) b.push_back({von + schritt * (a - 1), Anschrift(a), layout});
+    for (int a = 1; a <= kAnschriften; ++a)
+        b.push_back({von + schritt * (a - 1), Anschrift(a), layout});
     return b;
 }
 
@@ -163,10 +162,12 @@ std::vector<Zug> Einstellungen(const EinstOrte& o, bool systemPlusEins, bool ach
         B(o.html, ZEMO_E(HTMLTabelle), 6 * 12),
         B(o.html + (achtSaetze ? 7 : 6) * 12, ZEMO_E(HTMLFrame), 12),
         // AltListe: two texts and a byte per entry
-        T(o.altListe, ZEMO_E(AltListe) + ZEMO_AB(AltEintrag, Text1), 25).mal(20, o.altSchritt, kAlt),
+        T(o.altListe, ZEMO_E(AltListe) + ZEMO_AB(AltEintrag, Text1), 25)
+            .mal(20, o.altSchritt, kAlt),
         T(o.altListe + 26, ZEMO_E(AltListe) + ZEMO_AB(AltEintrag, Text2), 25)
             .mal(20, o.altSchritt, kAlt),
-        B(o.altListe + 52, ZEMO_E(AltListe) + ZEMO_AB(AltEintrag, Wert)).mal(20, o.altSchritt, kAlt),
+        B(o.altListe + 52, ZEMO_E(AltListe) + ZEMO_AB(AltEintrag, Wert))
+            .mal(20, o.altSchritt, kAlt),
     };
     if (o.persHTML >= 0) z.push_back(B(o.persHTML, ZEMO_E(PersHTML), 5));  // .. Punkte
     return z;
@@ -206,25 +207,31 @@ std::vector<Generation> Erstellen() {
 
     // G8
     {
-        Generation x{"6.0", 206800, 207799, 206856, 200488, true, 3024, 48384, 96, 72384, 456, 63840};
-        x.team = Plus(TeamKopf(57, 58, 30),
-                      {Aufstellungen(), TX(2317, TeamDaten, Zeit), TX(2323, TeamDaten, Zeit2),
-                       B(2329, ZEMO_AB(TeamDaten, Spieltag), 2), TX(2331, TeamDaten, Ballfarbe),
-                       SperrNamen(2347), SperrKennungen(2557), B(2627, ZEMO_AB(TeamDaten, Zurueckgezogen), 2),
-                       TX(2629, TeamDaten, IndividNr), TX(2640, TeamDaten, Homepage),
-                       B(2721, ZEMO_AB(TeamDaten, VerlegBefreit)), B(2724, ZEMO_AB(TeamDaten, TeamReserve), 4),
-                       B(3016, ZEMO_AB(TeamDaten, TeamMarke1), 2)});
+        Generation x{"6.0", 206800, 207799, 206856, 200488, true,
+                     3024,  48384,  96,     72384,  456,    63840};
+        x.team =
+            Plus(TeamKopf(57, 58, 30),
+                 {Aufstellungen(), TX(2317, TeamDaten, Zeit), TX(2323, TeamDaten, Zeit2),
+                  B(2329, ZEMO_AB(TeamDaten, Spieltag), 2), TX(2331, TeamDaten, Ballfarbe),
+                  SperrNamen(2347), SperrKennungen(2557),
+                  B(2627, ZEMO_AB(TeamDaten, Zurueckgezogen), 2), TX(2629, TeamDaten, IndividNr),
+                  TX(2640, TeamDaten, Homepage), B(2721, ZEMO_AB(TeamDaten, VerlegBefreit)),
+                  B(2724, ZEMO_AB(TeamDaten, TeamReserve), 4),
+                  B(3016, ZEMO_AB(TeamDaten, TeamMarke1), 2)});
         x.teamAnschriften = SechsBloecke(511, 301, &kLayoutAktuellOhneBank);
         x.spieler = Plus(Spieler(37, 63, 79, 9), {B(88, ZEMO_AB(SpielerDaten, Wechsel), 2),
                                                   B(92, ZEMO_AB(SpielerDaten, SpielerReserve), 4)});
-        x.spiel = Plus(SpielKopf(30, 30, 79, 103, 20, 223),
-                       {B(123, ZEMO_AB(SpielDaten, Saetze), 100), B(229, ZEMO_AB(SpielDaten, Verlegt), 2),
-                        B(231, ZEMO_AB(SpielDaten, BeideKampflos)), B(232, ZEMO_AB(SpielDaten, SpielKampflos), 20),
-                        TX(272, SpielDaten, SpielNr), B(276, ZEMO_AB(SpielDaten, Spielsystem)),
-                        B(280, ZEMO_AB(SpielDaten, Spielbeginn), 8), B(288, ZEMO_AB(SpielDaten, Spielende), 8),
-                        B(296, ZEMO_AB(SpielDaten, EinheitTrikotHeim), 4),
-                        B(304, ZEMO_AB(SpielDaten, SpielReserve), 16), B(320, ZEMO_AB(SpielDaten, Genehmigt), 8),
-                        TX(390, SpielDaten, BerichtAcceptHeim), TX(421, SpielDaten, BerichtAcceptGast)});
+        x.spiel = Plus(
+            SpielKopf(30, 30, 79, 103, 20, 223),
+            {B(123, ZEMO_AB(SpielDaten, Saetze), 100), B(229, ZEMO_AB(SpielDaten, Verlegt), 2),
+             B(231, ZEMO_AB(SpielDaten, BeideKampflos)),
+             B(232, ZEMO_AB(SpielDaten, SpielKampflos), 20), TX(272, SpielDaten, SpielNr),
+             B(276, ZEMO_AB(SpielDaten, Spielsystem)), B(280, ZEMO_AB(SpielDaten, Spielbeginn), 8),
+             B(288, ZEMO_AB(SpielDaten, Spielende), 8),
+             B(296, ZEMO_AB(SpielDaten, EinheitTrikotHeim), 4),
+             B(304, ZEMO_AB(SpielDaten, SpielReserve), 16),
+             B(320, ZEMO_AB(SpielDaten, Genehmigt), 8), TX(390, SpielDaten, BerichtAcceptHeim),
+             TX(421, SpielDaten, BerichtAcceptGast)});
         x.einstellungen = Plus(
             Einstellungen({200365, 200426, 200488, 200492, 200494, 200522, 200543, 200639, 200641,
                            200722, 79, 202302, 202334},
@@ -239,26 +246,30 @@ std::vector<Generation> Erstellen() {
     }
     // G7
     {
-        Generation x{"5.0", 143800, 145799, 144800, 138436, true, 2722, 43552, 90, 66052, 257, 35980};
-        x.team = Plus(TeamKopf(57, 58, 30),
-                      {Aufstellungen(), TX(2317, TeamDaten, Zeit), TX(2323, TeamDaten, Zeit2),
-                       B(2329, ZEMO_AB(TeamDaten, Spieltag), 2), TX(2331, TeamDaten, Ballfarbe),
-                       SperrNamen(2347), SperrKennungen(2557), B(2627, ZEMO_AB(TeamDaten, Zurueckgezogen), 2),
-                       TX(2629, TeamDaten, IndividNr), TX(2640, TeamDaten, Homepage),
-                       B(2721, ZEMO_AB(TeamDaten, VerlegBefreit)), W(ZEMO_AB(TeamDaten, TeamReserve), 4, 0)});
+        Generation x{"5.0", 143800, 145799, 144800, 138436, true,
+                     2722,  43552,  90,     66052,  257,    35980};
+        x.team = Plus(
+            TeamKopf(57, 58, 30),
+            {Aufstellungen(), TX(2317, TeamDaten, Zeit), TX(2323, TeamDaten, Zeit2),
+             B(2329, ZEMO_AB(TeamDaten, Spieltag), 2), TX(2331, TeamDaten, Ballfarbe),
+             SperrNamen(2347), SperrKennungen(2557), B(2627, ZEMO_AB(TeamDaten, Zurueckgezogen), 2),
+             TX(2629, TeamDaten, IndividNr), TX(2640, TeamDaten, Homepage),
+             B(2721, ZEMO_AB(TeamDaten, VerlegBefreit)), W(ZEMO_AB(TeamDaten, TeamReserve), 4, 0)});
         x.team = Plus(x.team, Marken01());
         x.teamAnschriften = SechsBloecke(511, 301, &kLayoutAktuellOhneBank);
         x.spieler = Plus(Spieler(37, 63, 79, 9), {B(88, ZEMO_AB(SpielerDaten, Wechsel), 2),
                                                   W(ZEMO_AB(SpielerDaten, SpielerReserve), 4, 0)});
-        x.spiel = Plus(SpielKopf(30, 30, 79, 103, 20, 223),
-                       {B(123, ZEMO_AB(SpielDaten, Saetze), 100), B(229, ZEMO_AB(SpielDaten, Verlegt), 2),
-                        B(231, ZEMO_AB(SpielDaten, BeideKampflos)), B(232, ZEMO_AB(SpielDaten, SpielKampflos), 20),
-                        TX(252, SpielDaten, SpielNr), B(256, ZEMO_AB(SpielDaten, Spielsystem)),
-                        W(ZEMO_AB(SpielDaten, Spielbeginn), 8, 0), W(ZEMO_AB(SpielDaten, Spielende), 8, 0),
-                        W(ZEMO_AB(SpielDaten, EinheitTrikotHeim), 1, 0).mal(4, 0, 1),
-                        W(ZEMO_AB(SpielDaten, SpielReserve), 8, k1980).mal(2, 0, 8),
-                        W(ZEMO_AB(SpielDaten, Genehmigt), 8, k1980), L(ZEMO_AB(SpielDaten, BerichtAcceptHeim)),
-                        L(ZEMO_AB(SpielDaten, BerichtAcceptGast))});
+        x.spiel = Plus(
+            SpielKopf(30, 30, 79, 103, 20, 223),
+            {B(123, ZEMO_AB(SpielDaten, Saetze), 100), B(229, ZEMO_AB(SpielDaten, Verlegt), 2),
+             B(231, ZEMO_AB(SpielDaten, BeideKampflos)),
+             B(232, ZEMO_AB(SpielDaten, SpielKampflos), 20), TX(252, SpielDaten, SpielNr),
+             B(256, ZEMO_AB(SpielDaten, Spielsystem)), W(ZEMO_AB(SpielDaten, Spielbeginn), 8, 0),
+             W(ZEMO_AB(SpielDaten, Spielende), 8, 0),
+             W(ZEMO_AB(SpielDaten, EinheitTrikotHeim), 1, 0).mal(4, 0, 1),
+             W(ZEMO_AB(SpielDaten, SpielReserve), 8, k1980).mal(2, 0, 8),
+             W(ZEMO_AB(SpielDaten, Genehmigt), 8, k1980), L(ZEMO_AB(SpielDaten, BerichtAcceptHeim)),
+             L(ZEMO_AB(SpielDaten, BerichtAcceptGast))});
         x.einstellungen = Plus(
             Einstellungen({138313, 138374, 138436, 138440, 138442, 138470, 138491, 138587, 138589,
                            138670, 79, 140250, 140282},
@@ -273,12 +284,14 @@ std::vector<Generation> Erstellen() {
     }
     // G6
     {
-        Generation x{"4.0", 107000, 107999, 107032, 101028, true, 2517, 40272, 88, 62272, 137, 19180};
-        x.team = Plus(TeamKopf(57, 58, 30),
-                      {Aufstellungen(), TX(2137, TeamDaten, Zeit), B(2143, ZEMO_AB(TeamDaten, Spieltag)),
-                       Zug{Art::TextWert, 0, ZEMO_AB(TeamDaten, Ballfarbe), 15, 1, 0, 0, 0, "Weiss"},
-                       SperrNamen(2144), SperrKennungen(2354), B(2424, ZEMO_AB(TeamDaten, Zurueckgezogen)),
-                       TX(2425, TeamDaten, IndividNr), TX(2436, TeamDaten, Homepage)});
+        Generation x{"4.0", 107000, 107999, 107032, 101028, true,
+                     2517,  40272,  88,     62272,  137,    19180};
+        x.team = Plus(
+            TeamKopf(57, 58, 30),
+            {Aufstellungen(), TX(2137, TeamDaten, Zeit), B(2143, ZEMO_AB(TeamDaten, Spieltag)),
+             Zug{Art::TextWert, 0, ZEMO_AB(TeamDaten, Ballfarbe), 15, 1, 0, 0, 0, "Weiss"},
+             SperrNamen(2144), SperrKennungen(2354), B(2424, ZEMO_AB(TeamDaten, Zurueckgezogen)),
+             TX(2425, TeamDaten, IndividNr), TX(2436, TeamDaten, Homepage)});
         x.team = Plus(x.team, Marken01());
         x.teamAnschriften = SechsBloecke(511, 271, &kLayoutC);
         x.spieler = Plus(Spieler(37, 63, 79, 7), {B(86, ZEMO_AB(SpielerDaten, Wechsel), 2)});
@@ -302,9 +315,9 @@ std::vector<Generation> Erstellen() {
         x.teamAnschriften = {{202, Anschrift(1), &kLayoutA}, {364, Anschrift(2), &kHalleH1}};
         x.spieler = Spieler(27, -1, 43, 2);
         x.spiel = SpielKopf(20, 20, 59, 83, 16, 99);
-        x.einstellungen = Einstellungen({52716, 52777, 52840, 52844, 52846, 52848, 52869, 52953, 52954,
-                                         52995, 53, 54055, -1},
-                                        true, false);
+        x.einstellungen = Einstellungen(
+            {52716, 52777, 52840, 52844, 52846, 52848, 52869, 52953, 52954, 52995, 53, 54055, -1},
+            true, false);
         // PersHTML and Nummerierung are kept by the reset; this generation sets them to 0.
         x.einstellungen.push_back(W(ZEMO_E(PersHTML), 1, 0));
         x.einstellungen.push_back(W(ZEMO_E(Nummerierung), 1, 0));
@@ -314,14 +327,26 @@ std::vector<Generation> Erstellen() {
     }
     // G2
     {
-        Generation x{"3.1x oder ZEMO 3.2x", 57000, 60999, 59272, 58020, true, 843, 13488, 47, 25238, 116, 16240};
-        x.team = Plus(TeamKopf(57, 58, 25), {TX(555, TeamDaten, Zeit), B(561, ZEMO_AB(TeamDaten, Spieltag)),
-                                         SperrNamen(562), SperrKennungen(772)});
+        Generation x{"3.1x oder ZEMO 3.2x",
+                     57000,
+                     60999,
+                     59272,
+                     58020,
+                     true,
+                     843,
+                     13488,
+                     47,
+                     25238,
+                     116,
+                     16240};
+        x.team = Plus(TeamKopf(57, 58, 25),
+                      {TX(555, TeamDaten, Zeit), B(561, ZEMO_AB(TeamDaten, Spieltag)),
+                       SperrNamen(562), SperrKennungen(772)});
         x.teamAnschriften = {{283, Anschrift(1), &kLayoutA}, {455, Anschrift(2), &kHalleH2}};
         x.spieler = Spieler(27, -1, 43, 2);
         x.spiel = SpielKopf(25, 25, 69, 93, 16, 109);
-        x.einstellungen = Einstellungen({57896, 57957, 58020, 58024, 58026, 58028, 58049, 58133, 58134,
-                                         58175, 53, 59235, 59267},
+        x.einstellungen = Einstellungen({57896, 57957, 58020, 58024, 58026, 58028, 58049, 58133,
+                                         58134, 58175, 53, 59235, 59267},
                                         false, false);
         x.staffelleiter = {57718, ZEMO_E(Staffelleiter), &kLayoutA};
         x.letzteHinSpielNeu = true;
@@ -329,14 +354,16 @@ std::vector<Generation> Erstellen() {
     }
     // G3
     {
-        Generation x{"3.30-3.32", 70000, 76999, 76764, 75484, true, 1091, 17456, 83, 38206, 132, 18480};
-        x.team = Plus(TeamKopf(57, 58, 25), {TX(803, TeamDaten, Zeit), B(809, ZEMO_AB(TeamDaten, Spieltag)),
-                                         SperrNamen(810), SperrKennungen(1020)});
+        Generation x{"3.30-3.32", 70000, 76999, 76764, 75484, true,
+                     1091,        17456, 83,    38206, 132,   18480};
+        x.team = Plus(TeamKopf(57, 58, 25),
+                      {TX(803, TeamDaten, Zeit), B(809, ZEMO_AB(TeamDaten, Spieltag)),
+                       SperrNamen(810), SperrKennungen(1020)});
         x.teamAnschriften = {{511, Anschrift(1), &kLayoutB}, {704, Anschrift(2), &kHalleH2}};
         x.spieler = Spieler(37, 63, 79, 2);
         x.spiel = SpielKopf(25, 30, 79, 103, 16, 123);
-        x.einstellungen = Plus(Einstellungen({75359, 75420, 75484, 75488, 75490, 75492, 75513, 75597,
-                                              75599, 75650, 53, 76710, 76742},
+        x.einstellungen = Plus(Einstellungen({75359, 75420, 75484, 75488, 75490, 75492, 75513,
+                                              75597, 75599, 75650, 53, 76710, 76742},
                                              false, false),
                                Anzeige(76747, 76748, -1, 76752, -1));
         x.staffelleiter = {75166, ZEMO_E(Staffelleiter), &kLayoutB};
@@ -345,15 +372,17 @@ std::vector<Generation> Erstellen() {
     }
     // G4
     {
-        Generation x{"3.33-3.36", 77000, 77999, 77896, 76604, true, 1091, 17456, 83, 38206, 136, 19040};
-        x.team = Plus(TeamKopf(57, 58, 30),
-                      {Aufstellungen(), TX(803, TeamDaten, Zeit), B(809, ZEMO_AB(TeamDaten, Spieltag)),
-                       SperrNamen(810), SperrKennungen(1020), B(1090, ZEMO_AB(TeamDaten, Zurueckgezogen))});
+        Generation x{"3.33-3.36", 77000, 77999, 77896, 76604, true,
+                     1091,        17456, 83,    38206, 136,   19040};
+        x.team = Plus(
+            TeamKopf(57, 58, 30),
+            {Aufstellungen(), TX(803, TeamDaten, Zeit), B(809, ZEMO_AB(TeamDaten, Spieltag)),
+             SperrNamen(810), SperrKennungen(1020), B(1090, ZEMO_AB(TeamDaten, Zurueckgezogen))});
         x.teamAnschriften = {{511, Anschrift(1), &kLayoutBDienst}, {704, Anschrift(2), &kHalleH2}};
         x.spieler = Spieler(37, 63, 79, 4);
         x.spiel = Plus(SpielKopf(30, 30, 79, 103, 16, 123), SpielSonder(129, 132));
-        x.einstellungen = Plus(Einstellungen({76479, 76540, 76604, 76608, 76610, 76612, 76633, 76717,
-                                              76719, 76770, 53, 77830, 77862},
+        x.einstellungen = Plus(Einstellungen({76479, 76540, 76604, 76608, 76610, 76612, 76633,
+                                              76717, 76719, 76770, 53, 77830, 77862},
                                              false, false),
                                Anzeige(77867, 77868, 77872, 77873, 77884));
         // The names of the first 50 calendar entries are cleared (the reset empties all 60).
@@ -366,23 +395,26 @@ std::vector<Generation> Erstellen() {
     }
     // G5
     {
-        Generation x{"3.40-3.45", 85000, 90999, 89856, 84628, true, 1492, 23872, 88, 45872, 137, 19180};
-        x.team = Plus(TeamKopf(57, 58, 30),
-                      {Aufstellungen(), TX(1152, TeamDaten, Zeit), B(1158, ZEMO_AB(TeamDaten, Spieltag)),
-                       SperrNamen(1159), SperrKennungen(1369), B(1439, ZEMO_AB(TeamDaten, Zurueckgezogen)),
-                       TX(1440, TeamDaten, IndividNr), TX(1451, TeamDaten, Homepage)});
+        Generation x{"3.40-3.45", 85000, 90999, 89856, 84628, true,
+                     1492,        23872, 88,    45872, 137,   19180};
+        x.team = Plus(
+            TeamKopf(57, 58, 30),
+            {Aufstellungen(), TX(1152, TeamDaten, Zeit), B(1158, ZEMO_AB(TeamDaten, Spieltag)),
+             SperrNamen(1159), SperrKennungen(1369), B(1439, ZEMO_AB(TeamDaten, Zurueckgezogen)),
+             TX(1440, TeamDaten, IndividNr), TX(1451, TeamDaten, Homepage)});
         x.team = Plus(x.team, Marken01());
-        x.teamAnschriften = {{511, Anschrift(1), &kLayoutC}, {782, Anschrift(3), &kLayoutC},
+        x.teamAnschriften = {{511, Anschrift(1), &kLayoutC},
+                             {782, Anschrift(3), &kLayoutC},
                              {1053, Anschrift(2), &kHalleH2}};
         x.spieler = Plus(Spieler(37, 63, 79, 6), {B(86, ZEMO_AB(SpielerDaten, Wechsel), 2)});
         x.spiel = Plus(SpielKopf(30, 30, 79, 103, 16, 123),
                        Plus(SpielSonder(129, 132), {B(136, ZEMO_AB(SpielDaten, Spielsystem))}));
-        x.einstellungen = Plus(
-            Einstellungen({84503, 84564, 84628, 84632, 84634, 84657, 84678, 84762, 84764, 84815, 79,
-                           86395, 86427},
-                          false, false),
-            Plus(Plus({B(84636, ZEMO_E(SystemVariabel), 21)}, Anzeige(86432, 86440, 86444, 86445, 86456)),
-                 Kalender(86480)));
+        x.einstellungen = Plus(Einstellungen({84503, 84564, 84628, 84632, 84634, 84657, 84678,
+                                              84762, 84764, 84815, 79, 86395, 86427},
+                                             false, false),
+                               Plus(Plus({B(84636, ZEMO_E(SystemVariabel), 21)},
+                                         Anzeige(86432, 86440, 86444, 86445, 86456)),
+                                    Kalender(86480)));
         // This generation knew more kinds of calendar entries: any but a holiday becomes 1.
         x.einstellungen.push_back(Zug{Art::Flag, 86480, ZEMO_E(Feiertage), 1}.mal(
             kFeiertage, kFeiertagGroesse, kFeiertagGroesse));

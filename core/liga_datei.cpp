@@ -102,7 +102,8 @@ bool BackupStarten(Anwendung& a, const fs::path& ziel) {
         return false;
     }
     for (const auto& e : fs::directory_iterator(a.pfade.Pfad_Files, fehler))
-        if (e.is_regular_file(fehler)) KopierenOhneUeberschreiben(e.path(), ziel / e.path().filename());
+        if (e.is_regular_file(fehler))
+            KopierenOhneUeberschreiben(e.path(), ziel / e.path().filename());
     a.benutzer.Meldung("Das Backup wurde erfolgreich ausgeführt !");
     return true;
 }

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 #include <optional>
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "core/anwendung.h"
 

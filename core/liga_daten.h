@@ -406,7 +406,7 @@ ZEMO_OFFSET(AltEintrag, Text2, 26);
 ZEMO_OFFSET(AltEintrag, Wert, 52);
 
 // Settings offsets as offsets into the whole record.
-#define ZEMO_EINST(feld, wert) ZEMO_OFFSET(LigaEinstellungen, feld, (wert) - kEinstellungenOffset)
+#define ZEMO_EINST(feld, wert) ZEMO_OFFSET(LigaEinstellungen, feld, (wert)-kEinstellungenOffset)
 static_assert(sizeof(LigaEinstellungen) == 6792);
 ZEMO_EINST(Region, 211565);
 ZEMO_EINST(Liga, 211626);

@@ -8,17 +8,21 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 template <std::size_t N>
-Json J(const Text<N>& t) { return t.get(); }
+Json J(const Text<N>& t) {
+    return t.get();
+}
 template <typename T>
-Json J(const Le<T>& v) { return v.get(); }
+Json J(const Le<T>& v) {
+    return v.get();
+}
 inline Json J(u8 v) { return int(v); }
 inline Json J(i8 v) { return int(v); }
 
 Json J(const AnschriftDaten& a) {
-    return {{"Name", J(a.Name)},       {"Vorname", J(a.Vorname)}, {"Strasse", J(a.Strasse)},
-            {"Ort", J(a.Ort)},         {"Telefon", J(a.Telefon)}, {"Mobil", J(a.Mobil)},
-            {"Fax", J(a.Fax)},         {"EMail", J(a.EMail)},     {"Dienst", J(a.Dienst)},
-            {"BLZ", J(a.BLZ)},         {"Konto", J(a.Konto)},     {"Bank", J(a.Bank)}};
+    return {{"Name", J(a.Name)}, {"Vorname", J(a.Vorname)}, {"Strasse", J(a.Strasse)},
+            {"Ort", J(a.Ort)},   {"Telefon", J(a.Telefon)}, {"Mobil", J(a.Mobil)},
+            {"Fax", J(a.Fax)},   {"EMail", J(a.EMail)},     {"Dienst", J(a.Dienst)},
+            {"BLZ", J(a.BLZ)},   {"Konto", J(a.Konto)},     {"Bank", J(a.Bank)}};
 }
 
 Json J(const KaderEintrag& k) {

@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 void TeamReset(TeamDaten& t) {
     t.Name.leeren();
     t.Vereinsname.leeren();
@@ -45,8 +44,8 @@ struct KopfVorgabe {
 };
 // The standard letterhead; element 12 (the logo) only gets its place and is hidden.
 constexpr KopfVorgabe kPDFKopf[11] = {
-    {50, 30, 500, 20, 1, 1},  {50, 50, 500, 16, 1, 1},  {60, 70, 200, 11, 0, 1},
-    {60, 82, 200, 11, 0, -1}, {60, 94, 200, 11, 0, -1}, {200, 70, 150, 11, 0, -1},
+    {50, 30, 500, 20, 1, 1},   {50, 50, 500, 16, 1, 1},   {60, 70, 200, 11, 0, 1},
+    {60, 82, 200, 11, 0, -1},  {60, 94, 200, 11, 0, -1},  {200, 70, 150, 11, 0, -1},
     {200, 82, 150, 11, 0, -1}, {200, 94, 150, 11, 0, -1}, {350, 70, 300, 11, 0, -1},
     {350, 82, 300, 11, 0, -1}, {350, 94, 300, 11, 0, -1},
 };
@@ -120,8 +119,8 @@ void EinstellungenReset(LigaEinstellungen& e, const Pfade& pfade, double heute) 
         e.Farben[i].Farbe.set(kFarben[i]);
     }
     // 9
-    static constexpr const char* kTitel[kAnschriften] = {"Mannschaftsführer", "Halle",
-                                                         "Abteilungsleiter", "", "", ""};
+    static constexpr const char* kTitel[kAnschriften] = {
+        "Mannschaftsführer", "Halle", "Abteilungsleiter", "", "", ""};
     for (int a = 0; a < kAnschriften; ++a) e.AnschriftTitel[a].set(kTitel[a]);
     e.PDFKopfIndividuell = 0;
     for (int i = 0; i < 11; ++i) {

@@ -35,9 +35,7 @@ struct SystemKatalog {
     const Spielsystem* system(int n) const {
         return n >= 1 && n <= kSystemSlots ? &Systeme[n - 1] : nullptr;
     }
-    Spielsystem* system(int n) {
-        return n >= 1 && n <= kSystemSlots ? &Systeme[n - 1] : nullptr;
-    }
+    Spielsystem* system(int n) { return n >= 1 && n <= kSystemSlots ? &Systeme[n - 1] : nullptr; }
 };
 
 struct SystemParameter {

@@ -11,9 +11,7 @@ namespace {
 
 constexpr int kMaxKandidaten = 30;
 
-bool SpielerGueltig(int p) {
-    return p >= 1 && p <= kSpielerSlots;
-}
+bool SpielerGueltig(int p) { return p >= 1 && p <= kSpielerSlots; }
 
 // First letter of the first name + ". " + surname; empty for no player.
 std::string KurzName(const LigaDaten& liga, int p) {

@@ -27,7 +27,7 @@ std::vector<DoppelAufstellung> DoppelKandidaten(const LigaDaten& liga, int t, in
 std::string DoppelText(const LigaDaten& liga, int spieler1, int spieler2);
 
 class DoppelSelForm {
-  public:
+public:
     // The match report's current match (its half and slot, 0 for a new pairing) with its home
     // and away team; the number of doubles is that of the system the report applied.
     DoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam);
@@ -63,7 +63,7 @@ class DoppelSelForm {
     // The shown candidate of a side.
     DoppelAufstellung Auswahl(int seite) const;
 
-  private:
+private:
     Anwendung& a;
     void Anzeigen(int seite);
 };

@@ -77,13 +77,9 @@ int ErgebnisCode(std::string_view text) {
     return 0;
 }
 
-std::string ErgebnisText(int code) {
-    return code >= 1 && code <= 6 ? kErgebnisse[code - 1] : "";
-}
+std::string ErgebnisText(int code) { return code >= 1 && code <= 6 ? kErgebnisse[code - 1] : ""; }
 
-int ErgebnisRaster::Spiele() const {
-    return std::clamp(system_.SpielAnzahl, 0, kSpieleJeSpiel);
-}
+int ErgebnisRaster::Spiele() const { return std::clamp(system_.SpielAnzahl, 0, kSpieleJeSpiel); }
 
 // Game k is no longer needed once a side has won the match before it, unless it belongs to
 // the games that are always played; with free order every game stays open.

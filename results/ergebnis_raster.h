@@ -34,8 +34,8 @@ struct RasterZeile {
 
     std::string Ergebnis;  // the result selector's text, at most 3 characters
     bool ErgebnisEnabled = true;
-    bool KL = false;   // the game is scored as a walkover
-    bool Agg = false;  // the game was given up
+    bool KL = false;     // the game is scored as a walkover
+    bool Agg = false;    // the game was given up
     std::string Urteil;  // "", "*", "Fehler", "1 : 0", "0 : 1"
     std::array<SatzFeld, kSaetze> Saetze;
 
@@ -49,7 +49,7 @@ struct RasterFokus {
 };
 
 class ErgebnisRaster {
-  public:
+public:
     std::array<RasterZeile, kSpieleJeSpiel> Zeilen;  // index k-1 for game k
 
     bool AutoSaetze = true;         // "Auto.Sätzevervollständigung"
@@ -97,7 +97,7 @@ class ErgebnisRaster {
 
     const SystemParameter& System() const { return system_; }
 
-  private:
+private:
     SystemParameter system_;
 
     int Spiele() const;  // the system's games, at most 20

@@ -24,13 +24,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string RundenName(int runde) {
-    return runde == 1 ? "Hinrunde" : "Rückrunde";
-}
+std::string RundenName(int runde) { return runde == 1 ? "Hinrunde" : "Rückrunde"; }
 
-bool TeamGueltig(int t) {
-    return t >= 1 && t <= kTeams;
-}
+bool TeamGueltig(int t) { return t >= 1 && t <= kTeams; }
 
 // "dd.mm.yy".
 std::string KurzDatum(double datum) {
@@ -73,14 +69,10 @@ bool BerichtVorhanden(const Anwendung& a, int runde, int slot) {
 
 std::string FeiertagKuerzel(int typ) {
     switch (typ) {
-        case 0:
-            return "FT";
-        case 1:
-            return "Fe";
-        case 2:
-            return "Ve";
-        default:
-            return "";
+        case 0: return "FT";
+        case 1: return "Fe";
+        case 2: return "Ve";
+        default: return "";
     }
 }
 
@@ -137,33 +129,18 @@ std::string PlanErgebnisText(const Anwendung& a, int runde, int slot) {
         case 1:
             text = "0 : " + std::to_string(KampflosSpieleDesSpiels(a, runde, slot)) + " KL";
             break;
-        case 2:
-            text = std::to_string(KampflosSpieleDesSpiels(a, runde, slot)) + " : 0 KL";
-            break;
-        case 3:
-            text = "0 : 0 KL";
-            break;
+        case 2: text = std::to_string(KampflosSpieleDesSpiels(a, runde, slot)) + " : 0 KL"; break;
+        case 3: text = "0 : 0 KL"; break;
         default: {
             const std::string score =
                 std::to_string(m.SpieleHeim) + " : " + std::to_string(m.SpieleGast);
             switch (m.Status) {
-                case kStatusKomplett:
-                    text = score;
-                    break;
-                case kStatusAufstellungFehlt:
-                    text = "Teamfehler";
-                    break;
-                case kStatusUnvollstaendig:
-                    text = "Erg.fehler";
-                    break;
-                case kStatusAusserhalbSaison:
-                    text = "Datum !";
-                    break;
-                case kStatusSchnellergebnis:
-                    text = score + " MK";
-                    break;
-                default:
-                    break;
+                case kStatusKomplett: text = score; break;
+                case kStatusAufstellungFehlt: text = "Teamfehler"; break;
+                case kStatusUnvollstaendig: text = "Erg.fehler"; break;
+                case kStatusAusserhalbSaison: text = "Datum !"; break;
+                case kStatusSchnellergebnis: text = score + " MK"; break;
+                default: break;
             }
         }
     }
@@ -212,9 +189,7 @@ void Ergebnisse::FormShow() {
     if (Editormodus) Aktualisieren();
 }
 
-void Ergebnisse::FormClose() {
-    AutoSpeichern(a);
-}
+void Ergebnisse::FormClose() { AutoSpeichern(a); }
 
 void Ergebnisse::Aktualisieren() {
     Reihenfolge = Anzeigereihenfolge(a.L(), Runde, Sortierung);
@@ -435,13 +410,9 @@ std::unique_ptr<PlanImportForm> Ergebnisse::ImportierenClick() {
     return std::make_unique<PlanImportForm>(a, Runde);
 }
 
-std::unique_ptr<TeamsCheck> Ergebnisse::TeamcheckClick() {
-    return std::make_unique<TeamsCheck>(a);
-}
+std::unique_ptr<TeamsCheck> Ergebnisse::TeamcheckClick() { return std::make_unique<TeamsCheck>(a); }
 
-void Ergebnisse::HilfeClick() {
-    a.benutzer.Information(kErgebnisseHilfe);
-}
+void Ergebnisse::HilfeClick() { a.benutzer.Information(kErgebnisseHilfe); }
 
 // --- editor rows ------------------------------------------------------------------------------
 
@@ -463,12 +434,8 @@ void Ergebnisse::UhrzeitChange(int zeile, const std::string& text) {
     Editor[zeile].Uhrzeit = a.L().spiel(Runde, Editor[zeile].slot).Uhrzeit.get();
 }
 
-void Ergebnisse::HeimChange(int zeile, int index) {
-    TeamAendern(zeile, index, true);
-}
-void Ergebnisse::GastChange(int zeile, int index) {
-    TeamAendern(zeile, index, false);
-}
+void Ergebnisse::HeimChange(int zeile, int index) { TeamAendern(zeile, index, true); }
+void Ergebnisse::GastChange(int zeile, int index) { TeamAendern(zeile, index, false); }
 
 void Ergebnisse::TeamAendern(int zeile, int index, bool heim) {
     if (zeile < 0 || zeile >= int(Editor.size())) return;

@@ -82,7 +82,7 @@ struct EditorZeile {
 };
 
 class Ergebnisse {
-  public:
+public:
     explicit Ergebnisse(Anwendung& a);
     ~Ergebnisse();
 
@@ -149,7 +149,7 @@ class Ergebnisse {
     void GastChange(int zeile, int index);
     std::optional<int> ErgebnisClick(int zeile);
 
-  private:
+private:
     Anwendung& a;
 
     void PlanAufbauen();

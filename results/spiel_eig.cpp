@@ -27,17 +27,11 @@ constexpr const char* kProdukt = "ZEMO";
 constexpr const char* kWochentage[7] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
                                         "Donnerstag", "Freitag", "Samstag"};
 
-bool GueltigerSpieler(int p) {
-    return p >= 1 && p <= kSpielerSlots;
-}
+bool GueltigerSpieler(int p) { return p >= 1 && p <= kSpielerSlots; }
 
 // 30.12.1899, day 0, was a Saturday.
-int WochentagNr(double datum) {
-    return ((static_cast<long long>(std::floor(datum)) % 7) + 13) % 7;
-}
-int MontagIndex(double datum) {
-    return (WochentagNr(datum) + 6) % 7;
-}  // 0 = Monday
+int WochentagNr(double datum) { return ((static_cast<long long>(std::floor(datum)) % 7) + 13) % 7; }
+int MontagIndex(double datum) { return (WochentagNr(datum) + 6) % 7; }  // 0 = Monday
 
 // The first character of a UTF-8 text.
 std::string ErstesZeichen(const std::string& s) {
@@ -332,13 +326,9 @@ std::string SpielEig::TeamLabel(int seite) const {
     return i >= 0 && i < static_cast<int>(TeamItems.size()) ? TeamItems[i] : "";
 }
 
-int SpielEig::TeamDerSeite(int seite) const {
-    return TeamSlot(seite == 0 ? HeimIndex : GastIndex);
-}
+int SpielEig::TeamDerSeite(int seite) const { return TeamSlot(seite == 0 ? HeimIndex : GastIndex); }
 
-void SpielEig::SpeichernSichtbar() {
-    Speichern.sichtbar = HeimIndex != 0 && GastIndex != 0;
-}
+void SpielEig::SpeichernSichtbar() { Speichern.sichtbar = HeimIndex != 0 && GastIndex != 0; }
 
 double SpielEig::DatumKlemmen(double d) const {
     return std::clamp(std::floor(d), DatumMin, DatumMax);
@@ -404,9 +394,7 @@ void SpielEig::HilfeClick() {
     a.benutzer.Information(kSpielEigHilfe[s]);
 }
 
-bool SpielEig::MeldekopfKomplett() const {
-    return MeldekopfHIndex > 0 && MeldekopfAIndex > 0;
-}
+bool SpielEig::MeldekopfKomplett() const { return MeldekopfHIndex > 0 && MeldekopfAIndex > 0; }
 
 void SpielEig::AbdeckungPruefen() {
     Abdeckung = AbdeckPanel{};
@@ -436,9 +424,7 @@ void SpielEig::DatumChange(double datum) {
     DatumZeigen();
 }
 
-void SpielEig::UhrZeitChange(const std::string& text) {
-    UhrZeit = ZeichenKuerzen(text, 5);
-}
+void SpielEig::UhrZeitChange(const std::string& text) { UhrZeit = ZeichenKuerzen(text, 5); }
 
 bool SpielEig::UhrzeitPruefen() {
     if (UhrZeit.empty()) return true;
@@ -472,9 +458,7 @@ bool SpielEig::UhrzeitPruefen() {
     return true;
 }
 
-void SpielEig::UhrZeitExit() {
-    UhrzeitPruefen();
-}
+void SpielEig::UhrZeitExit() { UhrzeitPruefen(); }
 
 void SpielEig::HeimVrnBoxChange(int index) {
     if (laden_ || !HeimVrnBox.aktiv || index < 0 || index >= static_cast<int>(TeamItems.size()))
@@ -991,9 +975,7 @@ void SpielEig::ChangeInputTypeButtonClick() {
     SatzKopf = Raster.SatzEingabe ? "Satz1  Satz2  Satz3  Satz4  Satz5 " : "";
 }
 
-void SpielEig::AutoSaetzeClick(bool an) {
-    Raster.AutoSaetze = an;
-}
+void SpielEig::AutoSaetzeClick(bool an) { Raster.AutoSaetze = an; }
 
 void SpielEig::FreieReihenfolgeClick(bool an) {
     Raster.FreieReihenfolge = an;
@@ -1005,9 +987,7 @@ void SpielEig::AbbruchBoxClick(bool angehakt) {
     if (angehakt) a.benutzer.Information(kAbbruch);
 }
 
-void SpielEig::ErgebnisOptionenClick() {
-    ErgebnisOptionenOffen = !ErgebnisOptionenOffen;
-}
+void SpielEig::ErgebnisOptionenClick() { ErgebnisOptionenOffen = !ErgebnisOptionenOffen; }
 
 void SpielEig::AlsStandardSpeichernClick() {
     LigaEinstellungen& E = a.L().Einstellungen;
@@ -1239,9 +1219,7 @@ void SpielEig::GemeinsamSpeichern(int slot, bool eingeschraenkt) {
 
 // --- buttons --------------------------------------------------------------------------------
 
-void SpielEig::SpeedButton1Click() {
-    Geschlossen = true;
-}
+void SpielEig::SpeedButton1Click() { Geschlossen = true; }
 
 void SpielEig::SpieLoschClick() {
     if (!SpielLoeschen.aktiv || Slot == 0) return;
@@ -1332,12 +1310,8 @@ std::optional<GebuehrAnforderung> SpielEig::GebuehrEinfordern(int seite) {
     return GebuehrAnforderung{Runde, Slot, seite, std::clamp(EmpfaengerIndex, 0, 1)};
 }
 
-std::optional<GebuehrAnforderung> SpielEig::VonHeimteamClick() {
-    return GebuehrEinfordern(1);
-}
-std::optional<GebuehrAnforderung> SpielEig::VonAuswaertsteamClick() {
-    return GebuehrEinfordern(2);
-}
+std::optional<GebuehrAnforderung> SpielEig::VonHeimteamClick() { return GebuehrEinfordern(1); }
+std::optional<GebuehrAnforderung> SpielEig::VonAuswaertsteamClick() { return GebuehrEinfordern(2); }
 
 void SpielEig::GebuehrAbbrechenClick() {
     if (!GebuehrOffen) return;

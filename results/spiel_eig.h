@@ -152,7 +152,7 @@ struct KaderSeite {
 };
 
 class SpielEig {
-  public:
+public:
     // runde 1 Hinrunde / 2 Rückrunde (for a new pairing the half the results overview shows),
     // slot 1..140 or 0 for a new pairing. Opens the dialog.
     SpielEig(Anwendung& a, int runde, int slot);
@@ -297,7 +297,7 @@ class SpielEig {
     // Team slot of a team list item; 0 for the blank item.
     int TeamSlot(int index) const;
 
-  private:
+private:
     Anwendung& a;
     SystemParameter sys_;         // the system of this dialog; a.system changes under it
     std::vector<int> teamSlots_;  // team slot of each team list item

@@ -12,7 +12,7 @@ namespace {
 // The systems one run of the check needs, each applied once: a catalogue slot that is free
 // or whose balance mode is wrong is then announced once per run and not once per match.
 class Systeme {
-  public:
+public:
     explicit Systeme(Anwendung& a) : a(a) {}
 
     const SystemParameter& Parameter(int n) {
@@ -24,7 +24,7 @@ class Systeme {
         return it->second;
     }
 
-  private:
+private:
     Anwendung& a;
     std::map<int, SystemParameter> angewendet;
 };

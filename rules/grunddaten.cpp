@@ -43,12 +43,8 @@ void Box(Auswahlbox& b, const char* name, const char* caption,
 }
 
 // A box of two entries shows 0 as its first entry and every other value as its second.
-int ZweiWerteIndex(u8 wert) {
-    return wert == 0 ? 0 : 1;
-}
-u8 ZweiWerte(const Auswahlbox& b) {
-    return b.ItemIndex == 0 ? 0 : 1;
-}
+int ZweiWerteIndex(u8 wert) { return wert == 0 ? 0 : 1; }
+u8 ZweiWerte(const Auswahlbox& b) { return b.ItemIndex == 0 ? 0 : 1; }
 
 // A box without a selection (a stored value no entry stands for) leaves its field alone:
 // storing the missing selection would write 255 into the record.
@@ -391,12 +387,8 @@ void Grunddaten::Saisonschritt(int schritt) {
     SaisonText = SaisonAnzeige(saison.get());
 }
 
-void Grunddaten::SaisonSpinUpClick() {
-    Saisonschritt(+1);
-}
-void Grunddaten::SaisonSpinDownClick() {
-    Saisonschritt(-1);
-}
+void Grunddaten::SaisonSpinUpClick() { Saisonschritt(+1); }
+void Grunddaten::SaisonSpinDownClick() { Saisonschritt(-1); }
 
 // --- game system -------------------------------------------------------------------------
 
@@ -441,9 +433,7 @@ void Grunddaten::SystemWaehlen(int slot) {
         if (SystemNummern[i] == slot) SpielSystem.waehlen(static_cast<int>(i));
 }
 
-void Grunddaten::VarSystemFormGeschlossen() {
-    Enabled = true;
-}
+void Grunddaten::VarSystemFormGeschlossen() { Enabled = true; }
 
 // --- quotient ----------------------------------------------------------------------------
 
@@ -473,14 +463,11 @@ bool Grunddaten::QuotientBasisEditKeyPress(const Taste& t) {
     }
     switch (t.art) {
         case Taste::Zeichen:
-        case Taste::Ziffernblock:
-            return ziffer;
+        case Taste::Ziffernblock: return ziffer;
         case Taste::Ruecktaste:
         case Taste::Eingabetaste:
-        case Taste::Entfernen:
-            return true;
-        default:
-            return false;
+        case Taste::Entfernen: return true;
+        default: return false;
     }
 }
 
@@ -570,9 +557,7 @@ void Grunddaten::DatenImportierenClick() {
 
 // --- help texts --------------------------------------------------------------------------
 
-void Grunddaten::HilfeClick(GrunddatenHilfe h) {
-    a.benutzer.Meldung(HilfeText(h));
-}
+void Grunddaten::HilfeClick(GrunddatenHilfe h) { a.benutzer.Meldung(HilfeText(h)); }
 
 std::string Grunddaten::HilfeText(GrunddatenHilfe h) {
     switch (h) {
@@ -688,8 +673,7 @@ std::string Grunddaten::HilfeText(GrunddatenHilfe h) {
 std::string Grunddaten::QuotientBeschreibung(int art) {
     switch (art) {
         case -1:
-        case 0:
-            return "Bitte wählen sie eine Berechnung aus !";
+        case 0: return "Bitte wählen sie eine Berechnung aus !";
         case 1:
             return Zeilen({"Prozentualer Spielgewinn", "",
                            "Über diese Einstellung wird der prozentuale",
@@ -701,8 +685,7 @@ std::string Grunddaten::QuotientBeschreibung(int art) {
                  "3 Paarkreuze :", "(Siege 1.PK * 9) + (Siege 2.PK * 6) + (Siege 2.PK * 4)", "",
                  "Berechnung nach Gegnerposition :",
                  "(Pos1 * 10) + (Pos2 * 8) + (Pos3 * 6) + (Pos3 * 4)"});
-        case 3:
-            return Zeilen({"TTVWH Bilanzzahlen", "", kTTVWH1, kTTVWH2, kTTVWH3});
+        case 3: return Zeilen({"TTVWH Bilanzzahlen", "", kTTVWH1, kTTVWH2, kTTVWH3});
         case 4:
             return Zeilen(
                 {"Schleswig Holstein", "", "2 Paarkreuze :",
@@ -730,10 +713,8 @@ std::string Grunddaten::QuotientBeschreibung(int art) {
                            "(Siege 1.PK * 9) + (Siege 2.PK * 6) + (Siege 2.PK * 4)", "",
                            "Berechnung nach Gegnerposition :",
                            "(Pos1 * 10) + (Pos2 * 8) + (Pos3 * 6) + (Pos3 * 4)"});
-        case 8:
-            return Zeilen({"TTVSH - Bezirk II Jugend", "", BezirkIIZeilen()});
-        case 9:
-            return Zeilen({"Süddeutscher TTV", "", BezirkIIZeilen()});
+        case 8: return Zeilen({"TTVSH - Bezirk II Jugend", "", BezirkIIZeilen()});
+        case 9: return Zeilen({"Süddeutscher TTV", "", BezirkIIZeilen()});
         case 10:
             return Zeilen(
                 {"TTVSH - Bezirk IV", "", "2 Paarkreuze :",
@@ -745,8 +726,7 @@ std::string Grunddaten::QuotientBeschreibung(int art) {
                  "   (Siege 1.PK * 3) - (Nied. 1.PK * 1) + (Siege 2.PK * 2) - (Nied. 2.PK * 2) + "
                  "(Siege 3.PK * 1) - (Nied. 3.PK * 3)",
                  "->   * (Anzahl Spiele) / 20     ->     + Grundpunktzahl"});
-        default:
-            return "-- Keine Informationen zu diesem Quotienten vorhanden --";
+        default: return "-- Keine Informationen zu diesem Quotienten vorhanden --";
     }
 }
 

@@ -44,7 +44,7 @@ enum class GrunddatenHilfe {
 };
 
 class Grunddaten {
-  public:
+public:
     explicit Grunddaten(Anwendung& a);
     ~Grunddaten();
 
@@ -136,7 +136,7 @@ class Grunddaten {
     // The edits of the "Staffelleiter" page in focus order.
     std::vector<rules::Eingabefeld*> StaffelleiterFelder();
 
-  private:
+private:
     void SteuerelementeLaden();
     void SystemBoxZustand();
     void Saisonschritt(int schritt);

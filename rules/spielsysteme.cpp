@@ -105,7 +105,7 @@ std::vector<SystemEintrag> SystemListe(const SystemKatalog& katalog) {
 
 int SpielsystemDesSpiels(const LigaDaten& liga, int h, int s) {
     return liga.Einstellungen.SystemVariabel == 0 ? liga.Einstellungen.Spielsystem
-                                                   : liga.spiel(h, s).Spielsystem;
+                                                  : liga.spiel(h, s).Spielsystem;
 }
 
 }  // namespace zemo

@@ -53,9 +53,7 @@ std::string VarSystemForm::HilfeText() {
            "der Statistiken verwendet.";
 }
 
-void VarSystemForm::HilfeClick() {
-    a.benutzer.Meldung(HilfeText());
-}
+void VarSystemForm::HilfeClick() { a.benutzer.Meldung(HilfeText()); }
 
 void VarSystemForm::ZuruckClick() {
     LigaEinstellungen& e = a.L().Einstellungen;
@@ -70,9 +68,7 @@ void VarSystemForm::ZuruckClick() {
     Schliessen();
 }
 
-void VarSystemForm::FormClose() {
-    Schliessen();
-}
+void VarSystemForm::FormClose() { Schliessen(); }
 
 void VarSystemForm::Schliessen() {
     Offen = false;

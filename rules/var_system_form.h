@@ -14,7 +14,7 @@ namespace zemo {
 class Grunddaten;
 
 class VarSystemForm {
-  public:
+public:
     // `aufrufer` is the base-data dialog that opened this one (disabled meanwhile); may be
     // null.
     VarSystemForm(Anwendung& a, Grunddaten* aufrufer);
@@ -41,7 +41,7 @@ class VarSystemForm {
 
     static std::string HilfeText();
 
-  private:
+private:
     void MasterAnhaken();
     void Schliessen();
 

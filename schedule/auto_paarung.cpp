@@ -120,9 +120,7 @@ void AutoPaarung::VorschauVorClick() {
     VorschauZeigen();
 }
 
-void AutoPaarung::HilfeClick() {
-    a_.benutzer.Information(kWochenHilfe);
-}
+void AutoPaarung::HilfeClick() { a_.benutzer.Information(kWochenHilfe); }
 
 PlanVorgaben AutoPaarung::Vorgaben() const {
     PlanVorgaben v;

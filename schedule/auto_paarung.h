@@ -26,7 +26,7 @@ struct AutoPaarungStart {
 };
 
 class AutoPaarung {
-  public:
+public:
     AutoPaarung(Anwendung& a, const AutoPaarungStart& start);
 
     bool Offen = true;
@@ -74,7 +74,7 @@ class AutoPaarung {
     // What the creation is given.
     PlanVorgaben Vorgaben() const;
 
-  private:
+private:
     void ListeAufbauen();
     void FestSuchen();
     void VorschauZeigen();

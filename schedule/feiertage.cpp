@@ -51,9 +51,7 @@ void EintragLeeren(FeiertagDaten& f) {
 }
 
 // The Sunday on or before a date.
-double SonntagBis(double datum) {
-    return datum - (Wochentag(datum) + 1) % 7;
-}
+double SonntagBis(double datum) { return datum - (Wochentag(datum) + 1) % 7; }
 
 bool LandIn(int land, std::initializer_list<int> laender) {
     return std::find(laender.begin(), laender.end(), land) != laender.end();
@@ -61,14 +59,10 @@ bool LandIn(int land, std::initializer_list<int> laender) {
 
 std::string Praefix(int typ) {
     switch (typ) {
-        case kFeiertag:
-            return "FT ";
-        case kFerien:
-            return "Fe ";
-        case kVeranstaltung:
-            return "Ve ";
-        default:
-            return "";
+        case kFeiertag: return "FT ";
+        case kFerien: return "Fe ";
+        case kVeranstaltung: return "Ve ";
+        default: return "";
     }
 }
 

@@ -46,7 +46,7 @@ inline const std::array<std::string, 17> kBundeslaender = {"Baden-Württemberg",
 enum FeiertagTyp { kFeiertag = 0, kFerien = 1, kVeranstaltung = 2 };
 
 class FeiertagForm {
-  public:
+public:
     explicit FeiertagForm(Anwendung& a);
 
     bool Offen = true;
@@ -80,7 +80,7 @@ class FeiertagForm {
     // Back: closes and gives the base-data dialog its line.
     std::string ZurueckClick();
 
-  private:
+private:
     void ListeAufbauen();
     void Anzeigen();
     void SpeichernPruefen();

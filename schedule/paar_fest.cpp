@@ -86,12 +86,8 @@ void PaarFest::StartwocheSetzen(double datum) {
     Startwoche = std::clamp(datum, StartwocheMin, StartwocheMax);
 }
 
-void PaarFest::HilfeFestClick() {
-    a_.benutzer.Information(kFestHilfe);
-}
-void PaarFest::HilfeNummerClick() {
-    a_.benutzer.Information(kNummernHilfe);
-}
+void PaarFest::HilfeFestClick() { a_.benutzer.Information(kFestHilfe); }
+void PaarFest::HilfeNummerClick() { a_.benutzer.Information(kNummernHilfe); }
 
 std::unique_ptr<AutoPaarung> PaarFest::ZurueckClick() {
     if (!Offen) return nullptr;

@@ -14,7 +14,7 @@
 namespace zemo {
 
 class PaarFest {
-  public:
+public:
     PaarFest(Anwendung& a, int runde);
 
     bool Offen = true;
@@ -55,7 +55,7 @@ class PaarFest {
     // Continue: the generation dialog to open, or nothing when this dialog stays or closed.
     std::unique_ptr<AutoPaarung> ZurueckClick();
 
-  private:
+private:
     Anwendung& a_;
     int runde_;
     std::vector<int> teamSlots_;  // slot of item i at index i (0 for the blank item)

@@ -62,9 +62,7 @@ std::optional<std::string> MatrixFehler(const PaarungsMatrix& matrix, int m) {
 }
 
 namespace {
-std::string Schluessel(const std::string& name) {
-    return KleinCp1252(Utf8ZuCp1252(name));
-}
+std::string Schluessel(const std::string& name) { return KleinCp1252(Utf8ZuCp1252(name)); }
 }  // namespace
 
 std::vector<MatrixEintrag> MatrixListe(const fs::path& ordner) {

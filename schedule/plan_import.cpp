@@ -5,8 +5,8 @@
 #include <optional>
 #include <set>
 
-#include "core/team_nr_text.h"
 #include "core/liga_reset.h"
+#include "core/team_nr_text.h"
 #include "core/text.h"
 #include "core/zahlen.h"
 #include "schedule/plan_neu_nummer.h"
@@ -42,9 +42,7 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return zeilen;
 }
 
-std::string Klein(std::string_view utf8) {
-    return KleinCp1252(Utf8ZuCp1252(utf8));
-}
+std::string Klein(std::string_view utf8) { return KleinCp1252(Utf8ZuCp1252(utf8)); }
 
 // One line as it will be stored.
 struct Eintrag {
@@ -85,9 +83,7 @@ char PlanImportForm::Trennzeichen() const {
     return kTrennungen[Trennung][0];
 }
 
-void PlanImportForm::HilfeClick() {
-    a_.benutzer.Information(kPlanImportHilfe);
-}
+void PlanImportForm::HilfeClick() { a_.benutzer.Information(kPlanImportHilfe); }
 
 void PlanImportForm::ZurueckClick() {
     LigaDaten& L = a_.L();
@@ -144,23 +140,12 @@ void PlanImportForm::ZurueckClick() {
         std::string nr, datumText, zeit, heimText, gastText;
         for (int c = 0; c < 5; ++c) {
             switch (Matrix[c]) {
-                case kSpalteSpielNr:
-                    nr = f[c];
-                    break;
-                case kSpalteDatum:
-                    datumText = f[c];
-                    break;
-                case kSpalteZeit:
-                    zeit = f[c];
-                    break;
-                case kSpalteHeim:
-                    heimText = f[c];
-                    break;
-                case kSpalteGast:
-                    gastText = f[c];
-                    break;
-                default:
-                    break;
+                case kSpalteSpielNr: nr = f[c]; break;
+                case kSpalteDatum: datumText = f[c]; break;
+                case kSpalteZeit: zeit = f[c]; break;
+                case kSpalteHeim: heimText = f[c]; break;
+                case kSpalteGast: gastText = f[c]; break;
+                default: break;
             }
         }
         if (heimText.empty() || gastText.empty()) continue;

@@ -22,7 +22,7 @@ enum PlanSpalte {
 inline const std::array<std::string, 6> kTrennungen = {"Tab", ",", ".", "-", "#", " "};
 
 class PlanImportForm {
-  public:
+public:
     PlanImportForm(Anwendung& a, int runde);
 
     bool Offen = true;
@@ -42,7 +42,7 @@ class PlanImportForm {
     void AbbrechenClick() { Offen = false; }
     void HilfeClick();
 
-  private:
+private:
     Anwendung& a_;
     int runde_;
 };

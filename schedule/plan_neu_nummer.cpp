@@ -14,9 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string RundenName(int runde) {
-    return runde == 1 ? "Hinrunde" : "Rückrunde";
-}
+std::string RundenName(int runde) { return runde == 1 ? "Hinrunde" : "Rückrunde"; }
 
 double DatumSchluessel(const SpielDaten& s) {
     const auto d = TextZuDatum(s.Datum.roh());
@@ -77,9 +75,7 @@ PlanNeuNummerForm::PlanNeuNummerForm(Anwendung& a, int runde)
     Nummern.einstellen(true);
 }
 
-void PlanNeuNummerForm::HilfeClick() {
-    a_.benutzer.Information(kNummernHilfe);
-}
+void PlanNeuNummerForm::HilfeClick() { a_.benutzer.Information(kNummernHilfe); }
 
 void PlanNeuNummerForm::ZurueckClick() {
     const auto vorgabe = Nummern.vorgabe();

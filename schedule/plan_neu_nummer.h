@@ -17,7 +17,7 @@ void SpieltermineSortieren(LigaDaten& liga, const Pfade& pfade, int runde);
 
 // "Spielplan neu nummerieren": the numbering boxes for the half.
 class PlanNeuNummerForm {
-  public:
+public:
     PlanNeuNummerForm(Anwendung& a, int runde);
 
     std::string RundenText;  // "Hinrunde" or "Rückrunde"
@@ -29,7 +29,7 @@ class PlanNeuNummerForm {
     void AbbrechenClick() { Offen = false; }
     void HilfeClick();
 
-  private:
+private:
     Anwendung& a_;
     int runde_;
 };

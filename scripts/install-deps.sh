@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
     # build
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git ccache clang-format
     # second compiler: sanitizer build and the fuzzers
     clang libclang-rt-14-dev
     # libraries

@@ -16,8 +16,14 @@ namespace {
 
 // Files the program itself may replace (updates) and the templates it must never change.
 constexpr const char* kBeschreibbar[] = {
-    "zemo",           "zemo-cli",          "Files/Frame.wrk",       "Files/Test.Lga",
-    "Files/Original.Par", "Files/SplSystem.ssy", "HTML/Style.css",  "HTML/Vorlage/index.htm",
+    "zemo",
+    "zemo-cli",
+    "Files/Frame.wrk",
+    "Files/Test.Lga",
+    "Files/Original.Par",
+    "Files/SplSystem.ssy",
+    "HTML/Style.css",
+    "HTML/Vorlage/index.htm",
     "HTML/Vorlage/Style.css",
 };
 constexpr const char* kSchreibgeschuetzt[] = {
@@ -36,10 +42,10 @@ void InstallationsRechteSetzen(const fs::path& programmPfad) {
                             fehler);
     for (const char* name : kSchreibgeschuetzt)
         if (IstDatei(programmPfad / name))
-            fs::permissions(programmPfad / name,
-                            fs::perms::owner_write | fs::perms::group_write |
-                                fs::perms::others_write,
-                            fs::perm_options::remove, fehler);
+            fs::permissions(
+                programmPfad / name,
+                fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                fs::perm_options::remove, fehler);
 }
 
 std::unique_ptr<Anwendung> Programmstart(Benutzer& benutzer, const Uhr& uhr,
@@ -92,9 +98,9 @@ Fensterlage HauptfensterLage(int bildschirmBreite, int bildschirmHoehe) {
 }
 
 bool BeendenFrage(Anwendung& a) {
-    const char* text = a.Gespeichert
-                           ? "Wollen sie ZEMO wirklich beenden ?"
-                           : "Wollen sie ZEMO wirklich beenden ?\rHaben sie alle Daten gespeichert ?";
+    const char* text =
+        a.Gespeichert ? "Wollen sie ZEMO wirklich beenden ?"
+                      : "Wollen sie ZEMO wirklich beenden ?\rHaben sie alle Daten gespeichert ?";
     a.BeendenBestaetigt = a.benutzer.Frage(text, Knoepfe::JaNein) == Antwort::Ja;
     return a.BeendenBestaetigt;
 }

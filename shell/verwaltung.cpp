@@ -76,9 +76,8 @@ void Verwaltung::FormClose() { SystemAnwenden(a_, a_.L().Einstellungen.Spielsyst
 // --- naming a new league ---------------------------------------------------------------------
 
 std::string LigaName::Gefiltert(std::string_view text) {
-    static constexpr std::string_view kVerboten[] = {" ", ".", ",", "ö", "ä", "ü", "Ä", "Ü",
-                                                     "Ö", "#", ":", ";", "%", "/", "\\", "&",
-                                                     "\""};
+    static constexpr std::string_view kVerboten[] = {" ", ".", ",", "ö", "ä", "ü",  "Ä", "Ü", "Ö",
+                                                     "#", ":", ";", "%", "/", "\\", "&", "\""};
     std::string aus(text);
     for (std::string_view z : kVerboten)
         for (std::size_t i = aus.find(z); i != std::string::npos; i = aus.find(z, i))

@@ -37,9 +37,7 @@ std::string QuotientAnzeige(std::int32_t quotient, int art, int basis) {
 namespace {
 
 // The groups an applied system gives, kept within what the balance tables hold.
-int GruppenZahl(const SystemParameter& p) {
-    return std::clamp(p.Paarkreuze, 1, kGruppen);
-}
+int GruppenZahl(const SystemParameter& p) { return std::clamp(p.Paarkreuze, 1, kGruppen); }
 
 // The single games of one side of a match that are read: games 1..n with n the stored games
 // plus the singles where both players are the walkover pseudo-player. Calls f(k, eigen,
@@ -73,9 +71,7 @@ int ErsatzKennung(const TeamDaten& team, int p) {
     return 0;
 }
 
-void Buchen(TeamBilanz& b, bool gewonnen) {
-    (gewonnen ? b.Siege : b.Niederlagen) += 1;
-}
+void Buchen(TeamBilanz& b, bool gewonnen) { (gewonnen ? b.Siege : b.Niederlagen) += 1; }
 
 }  // namespace
 
@@ -232,9 +228,7 @@ void Rechnen::QuotientBerechnen(int team) {
         };
         long long wert = 0;
         switch (art) {
-            case 1:
-                wert = runde(100 * summeW, n) * 100;
-                break;
+            case 1: wert = runde(100 * summeW, n) * 100; break;
             case 2:
                 wert = gewichtet(8 * W[1] + 5 * W[2], 9 * W[1] + 6 * W[2] + 4 * W[3],
                                  10 * W[1] + 8 * W[2] + 6 * W[3] + 4 * W[4]);
@@ -299,9 +293,7 @@ void Rechnen::QuotientBerechnen(int team) {
 
 namespace {
 
-bool Rangfaehig(const SpielerDaten& sp) {
-    return sp.belegt() && !sp.kampflos();
-}
+bool Rangfaehig(const SpielerDaten& sp) { return sp.belegt() && !sp.kampflos(); }
 
 }  // namespace
 
@@ -383,9 +375,7 @@ SpielerTeamWerte Rechnen::SpielerTeamBilanz(int team, int spieler, int player) {
 }
 
 namespace {
-int HalbesMinimum(int ganz) {
-    return static_cast<int>(RundenGerade(ganz / 2.0));
-}
+int HalbesMinimum(int ganz) { return static_cast<int>(RundenGerade(ganz / 2.0)); }
 }  // namespace
 
 int Rechnen::MindestTeilnahmen(int runde) const {

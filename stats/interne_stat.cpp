@@ -36,7 +36,7 @@ std::string Kuerzen(std::string_view s, int n) {
 
 // A body line built column by column: text starting at a column, or ending at one.
 class Zeile {
-  public:
+public:
     Zeile& ab(int spalte, std::string_view text) {
         while (Breite(s_) < spalte) s_ += ' ';
         s_ += text;
@@ -58,7 +58,7 @@ class Zeile {
     }
     const std::string& text() const { return s_; }
 
-  private:
+private:
     std::string s_;
 };
 
@@ -87,7 +87,6 @@ std::string Platz(int n) {
     std::string s = std::to_string(n) + ".";
     return s.size() < 3 ? std::string(3 - s.size(), ' ') + s : s;
 }
-
 
 // A right-aligned text in a field of the given width.
 std::string Rechts(const std::string& text, int breite) {
@@ -185,9 +184,7 @@ InterneStat::InterneStat(Anwendung& a, Statistik art, int option) : a_(a), r_(a)
             Kopf();
             Sonstiges(option);
             break;
-        default:
-            Verfuegbar = false;
-            break;
+        default: Verfuegbar = false; break;
     }
 }
 
@@ -482,15 +479,9 @@ void InterneStat::Spielplan(int option) {
                        Anfang(kopf, "Ergebnis") - Anfang(kopf, "Gastverein"), liga, sp.GastTeam);
             std::string ergebnis;
             switch (sp.Kampflos) {
-                case 1:
-                    ergebnis = "0:" + std::to_string(w) + "*";
-                    break;
-                case 2:
-                    ergebnis = std::to_string(w) + ":0*";
-                    break;
-                case 3:
-                    ergebnis = "0:0*";
-                    break;
+                case 1: ergebnis = "0:" + std::to_string(w) + "*"; break;
+                case 2: ergebnis = std::to_string(w) + ":0*"; break;
+                case 3: ergebnis = "0:0*"; break;
                 default:
                     if (sp.Status == kStatusKomplett || sp.Status == kStatusSchnellergebnis)
                         ergebnis =
@@ -875,9 +866,7 @@ std::string InterneStat::Text() const {
     return text;
 }
 
-StatDruck InterneStat::DruckenClick() const {
-    return {"Tabelle", zeilen};
-}
+StatDruck InterneStat::DruckenClick() const { return {"Tabelle", zeilen}; }
 
 void InterneStat::MarkierungKopierenClick(std::string_view markierung) {
     a_.benutzer.ZwischenablageSetzen(markierung);

@@ -39,7 +39,7 @@ struct StatDruck {
 };
 
 class InterneStat {
-  public:
+public:
     // option: the index of the option chosen in the statistics dialog, in the order of its
     // list ("Tabelle", "Tabelle (Heimspiele)", ...).
     InterneStat(Anwendung& a, Statistik art, int option);
@@ -58,7 +58,7 @@ class InterneStat {
     void ZurueckClick() { Geschlossen = true; }
     bool Geschlossen = false;
 
-  private:
+private:
     Anwendung& a_;
     Rechnen r_;
 

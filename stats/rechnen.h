@@ -93,7 +93,7 @@ int Gruppenzuordnung(int g, int pos, int variante);
 std::string QuotientAnzeige(std::int32_t quotient, int art, int basis);
 
 class Rechnen {
-  public:
+public:
     explicit Rechnen(Anwendung& a);
 
     // --- league table ---------------------------------------------------------------------
@@ -138,7 +138,7 @@ class Rechnen {
     int RanglisteAnzahl() const;
     int DoppelRanglisteAnzahl() const;
 
-  private:
+private:
     Anwendung& a_;
 
     // Head-to-head games: kopf_[c][b] = games c won against b over all their matches.

@@ -12,9 +12,7 @@
 
 namespace zemo::rechnen {
 
-inline bool TeamLesbar(int t) {
-    return t >= 1 && t <= kTeams;
-}
+inline bool TeamLesbar(int t) { return t >= 1 && t <= kTeams; }
 
 // A match slot this unit counts from: in use and both team references readable.
 inline bool SpielLesbar(const SpielDaten& s) {
@@ -22,9 +20,7 @@ inline bool SpielLesbar(const SpielDaten& s) {
 }
 
 // Walkover kind; a value above 3 cannot be read and counts as none.
-inline int KampflosArt(const SpielDaten& s) {
-    return s.Kampflos <= 3 ? s.Kampflos : 0;
-}
+inline int KampflosArt(const SpielDaten& s) { return s.Kampflos <= 3 ? s.Kampflos : 0; }
 
 // Result code of game k (1-based); a code above 6 cannot be read and counts as none.
 inline int Ergebnis(const SpielDaten& s, int k) {

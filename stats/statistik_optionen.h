@@ -10,8 +10,8 @@
 namespace zemo {
 
 struct StatistikKategorie {
-    const char* name;               // the category button's caption
-    std::optional<Statistik> art;   // none: the internal view does not produce it
+    const char* name;                   // the category button's caption
+    std::optional<Statistik> art;       // none: the internal view does not produce it
     std::vector<const char*> optionen;  // empty: the statistic has no options (option 0)
 };
 
@@ -20,15 +20,13 @@ inline const std::vector<StatistikKategorie>& StatistikKategorien() {
         {"Tabelle",
          Statistik::Tabelle,
          {"Tabelle", "Tabelle (Heimspiele)", "Tabelle (Auswärtsspiele)", "Hinrundentabelle",
-          "Hinrundentabelle (Heimspiele)", "Hinrundentabelle (Auswärtsspiele)",
-          "Rückrundentabelle", "Rückrundentabelle (Heimspiele)",
-          "Rückrundentabelle (Auswärtsspiele)", "Viererwertung der ersten 4",
-          "Viererwertung der letzten 4"}},
+          "Hinrundentabelle (Heimspiele)", "Hinrundentabelle (Auswärtsspiele)", "Rückrundentabelle",
+          "Rückrundentabelle (Heimspiele)", "Rückrundentabelle (Auswärtsspiele)",
+          "Viererwertung der ersten 4", "Viererwertung der letzten 4"}},
         {"Spielplan",
          Statistik::Spielplan,
-         {"Spielplan", "Spielplan Hinrunde", "Spielplan Rückrunde",
-          "Spielplan nach Teams sortiert", "Spielplan Hinrunde nach Teams sortiert",
-          "Spielplan Rückrunde nach Teams sortiert"}},
+         {"Spielplan", "Spielplan Hinrunde", "Spielplan Rückrunde", "Spielplan nach Teams sortiert",
+          "Spielplan Hinrunde nach Teams sortiert", "Spielplan Rückrunde nach Teams sortiert"}},
         {"Anschriften", Statistik::Anschriften, {}},
         {"Einzel Rangliste",
          Statistik::EinzelRangliste,
@@ -49,8 +47,7 @@ inline const std::vector<StatistikKategorie>& StatistikKategorien() {
          Statistik::Sonstiges,
          {"Liste der Jugendspieler (JFG/JES)", "Liste der Jugendspieler (mit Bilanzen)",
           "Liste der Ersatzspieler", "Liste der Ersatzspieler (mit Bilanzen)",
-          "Liste der Spieler mit Sperrvermerk",
-          "Liste der Spieler mit Sperrvermerk (mit Bilanzen)",
+          "Liste der Spieler mit Sperrvermerk", "Liste der Spieler mit Sperrvermerk (mit Bilanzen)",
           "Geburtstagsliste (Nach Alter sortiert)", "Geburtstagsliste (Jahresübersicht)",
           "Durchschnittsalter"}},
         // The cross table is published by the exports only.

@@ -159,18 +159,12 @@ long long Rechnen::Schluessel(int k, int c, int b) const {
         {Plus, PunktDiff, SpielDiff, SatzDiff}};
     // An order outside 0..8 cannot be read; the new-league order 0 stands in for it.
     switch (kReihen[sort <= 8 ? sort : 0][k - 1]) {
-        case Plus:
-            return z.PlusPunkte;
-        case PunktDiff:
-            return z.PlusPunkte - z.MinusPunkte;
-        case SpielDiff:
-            return z.SpieleGewonnen - z.SpieleVerloren;
-        case Gewonnen:
-            return z.SpieleGewonnen;
-        case Kopf:
-            return kopf_[c][b];
-        default:
-            return z.SaetzeGewonnen - z.SaetzeVerloren;
+        case Plus: return z.PlusPunkte;
+        case PunktDiff: return z.PlusPunkte - z.MinusPunkte;
+        case SpielDiff: return z.SpieleGewonnen - z.SpieleVerloren;
+        case Gewonnen: return z.SpieleGewonnen;
+        case Kopf: return kopf_[c][b];
+        default: return z.SaetzeGewonnen - z.SaetzeVerloren;
     }
 }
 
@@ -252,11 +246,7 @@ void Rechnen::VierBilden(bool beste) {
     ViererTabelle(vier);
 }
 
-void Rechnen::Besten4() {
-    VierBilden(true);
-}
-void Rechnen::Letzten4() {
-    VierBilden(false);
-}
+void Rechnen::Besten4() { VierBilden(true); }
+void Rechnen::Letzten4() { VierBilden(false); }
 
 }  // namespace zemo

@@ -25,8 +25,8 @@ void AddressVrnSelectForm::DateiEinlesen(const fs::path& datei) {
     auto andere = std::make_unique<LigaDaten>();
     std::error_code fehler;
     const auto groesse = fs::file_size(datei, fehler);
-    const bool gelesen = !fehler && groesse == kLigaGroesse &&
-                         LigaDateiLesen(datei, *andere) == Lesestatus::Ok;
+    const bool gelesen =
+        !fehler && groesse == kLigaGroesse && LigaDateiLesen(datei, *andere) == Lesestatus::Ok;
     if (!gelesen) {
         a.benutzer.Fehler(kAndereLigaFehler);
         a.benutzer.Fehler(kImportAbbruch);

@@ -1,8 +1,8 @@
 #include "teams/ma_fu1.h"
 
+#include "core/team_nr_text.h"
 #include "teams/address_vrn_select_form.h"
 #include "teams/adress_orga_form.h"
-#include "core/team_nr_text.h"
 
 namespace zemo {
 

@@ -22,7 +22,7 @@ public:
     MaFu1(Anwendung& a, int t);
     ~MaFu1();
 
-    std::string Caption;  // also the title
+    std::string Caption;                // also the title
     std::vector<std::string> TypListe;  // the address types in use
     int TypIndex = 0;                   // selected type (list line)
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
+#include "core/team_nr_text.h"
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -28,7 +28,6 @@ std::string GespeichertAls(const std::string& utf8) {
     t.set(utf8);
     return std::string(t.roh());
 }
-
 
 }  // namespace
 
@@ -178,10 +177,9 @@ void NeuTeam::SpeichernClick() {
     TeamVermerkeEntfernen(a, t);
 
     Geaendert(t);
-    if (t < kTeams &&
-        a.benutzer.Frage("Der Verein " + Name + " wurde aufgenommen." + "\r" +
-                             "Wollen sie noch einen neuen Verein aufnehmen ?",
-                         Knoepfe::JaNein) == Antwort::Ja) {
+    if (t < kTeams && a.benutzer.Frage("Der Verein " + Name + " wurde aufgenommen." + "\r" +
+                                           "Wollen sie noch einen neuen Verein aufnehmen ?",
+                                       Knoepfe::JaNein) == Antwort::Ja) {
         Name.clear();
         NameLang.clear();
         Nr = "1";

@@ -8,10 +8,10 @@
 #include "core/dateien.h"
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
-#include "core/zahlen.h"
-#include "core/text.h"
-#include "teams/spieler_routinen.h"
 #include "core/team_nr_text.h"
+#include "core/text.h"
+#include "core/zahlen.h"
+#include "teams/spieler_routinen.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -163,10 +163,9 @@ void NeuerSpieler::Weg2Change(int index) {
     Reserve = f.spieler.Reserve == 1;
     SES = f.spieler.SES == 1;
     Weiblich = f.spieler.Weiblich == 1;
-    Ersatz = !f.code.empty()
-                 ? f.code
-                 : TeamNrEintrag(NummerierungsZeile(a.L()), f.teamNr) + "/" +
-                       std::to_string(f.position);
+    Ersatz = !f.code.empty() ? f.code
+                             : TeamNrEintrag(NummerierungsZeile(a.L()), f.teamNr) + "/" +
+                                   std::to_string(f.position);
 }
 
 void NeuerSpieler::Weg3Change(int index) {
@@ -342,10 +341,10 @@ void NeuerSpieler::AusVereinAufnehmen() {
         for (int j = 1; j <= kKaderPlaetze && !gefunden; ++j) {
             const KaderEintrag& f = liga.team(u).Kader[j - 1];
             if (f.Spieler != p || f.ErsatzKenn == 2) continue;
-            e.Ersatz.set(f.ErsatzKenn == 1 ? f.Ersatz.get()
-                                           : TeamNrEintrag(NummerierungsZeile(liga),
-                                                           liga.team(u).TeamNr) +
-                                                 "/" + std::to_string(j));
+            e.Ersatz.set(f.ErsatzKenn == 1
+                             ? f.Ersatz.get()
+                             : TeamNrEintrag(NummerierungsZeile(liga), liga.team(u).TeamNr) + "/" +
+                                   std::to_string(j));
             gefunden = true;
         }
     }

@@ -77,8 +77,8 @@ public:
     void Weg3Click();
     void Weg2Change(int index);  // choosing a player fills way 1
     void Weg3Change(int index);
-    void Weg3Enter();            // entering the list of way 3
-    void SpeichernClick();       // the back arrow, Enter in a drop-down, "SES" or "Weiblich"
+    void Weg3Enter();       // entering the list of way 3
+    void SpeichernClick();  // the back arrow, Enter in a drop-down, "SES" or "Weiblich"
     void AbbrechenClick();
     void HilfeClick();
     void ErsatzHilfeClick();

@@ -2,9 +2,7 @@
 
 namespace zemo {
 
-Sperrspieler::Sperrspieler(Anwendung& anwendung, int t) : a(anwendung), t_(t) {
-    ListeAufbauen();
-}
+Sperrspieler::Sperrspieler(Anwendung& anwendung, int t) : a(anwendung), t_(t) { ListeAufbauen(); }
 
 void Sperrspieler::ListeAufbauen() {
     const TeamDaten& team = a.L().team(t_);
@@ -70,9 +68,7 @@ void Sperrspieler::TeamNrKeyPress(char taste) {
     if (taste == '\r') HinzufuegenClick();
 }
 
-void Sperrspieler::HilfeClick() {
-    a.benutzer.Information(kSperrspielerHilfe);
-}
+void Sperrspieler::HilfeClick() { a.benutzer.Information(kSperrspielerHilfe); }
 
 void Sperrspieler::FormClose() {
     geschlossen = true;

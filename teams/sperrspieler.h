@@ -24,7 +24,7 @@ inline constexpr const char* kSperrspielerHilfe =
     "\r";
 
 class Sperrspieler {
-  public:
+public:
     Sperrspieler(Anwendung& a, int t);
 
     std::string Caption = "Gesperrte Spieler Liste";
@@ -48,7 +48,7 @@ class Sperrspieler {
     void HilfeClick();
     void FormClose();
 
-  private:
+private:
     Anwendung& a;
     int t_;
     std::vector<int> eintraege_;  // the entry (0-based) behind each line of Liste

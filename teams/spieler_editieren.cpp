@@ -90,8 +90,9 @@ void SpielerEditieren::SpeichernClick() {
                 if (!liga.team(u).belegt()) continue;
                 for (const auto& e : liga.team(u).Kader)
                     if (e.Spieler == q && e.ErsatzKenn <= 1) {
-                        a.benutzer.Meldung("Es existiert bereits ein Spieler mit\rdiesem Namen bei " +
-                                           liga.team(u).Name.get() + ".");
+                        a.benutzer.Meldung(
+                            "Es existiert bereits ein Spieler mit\rdiesem Namen bei " +
+                            liga.team(u).Name.get() + ".");
                         return;
                     }
             }

@@ -53,13 +53,9 @@ void SpielerNeuSort::HochClick() {
     ListeAufbauen();
 }
 
-void SpielerNeuSort::GlobalClick() {
-    Global = !Global;
-}
+void SpielerNeuSort::GlobalClick() { Global = !Global; }
 
-void SpielerNeuSort::AbbrechenClick() {
-    geschlossen = true;
-}
+void SpielerNeuSort::AbbrechenClick() { geschlossen = true; }
 
 void KaderNachListeSortieren(LigaDaten& liga, int t, const u8 (&liste)[kKaderPlaetze]) {
     TeamDaten& team = liga.team(t);

@@ -11,7 +11,7 @@
 namespace zemo {
 
 class SpielerNeuSort {
-  public:
+public:
     // `einsatz` is the match report's working copy of the side's 30-place player list; t is
     // the side's team. The dialog sorts its own copy and writes it back only on the back
     // arrow.
@@ -35,7 +35,7 @@ class SpielerNeuSort {
 
     const u8* Reihenfolge() const { return liste_; }
 
-  private:
+private:
     Anwendung& a;
     int t_;
     u8 (&ziel_)[kKaderPlaetze];

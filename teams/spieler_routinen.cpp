@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "core/liga_reset.h"
+#include "core/team_nr_text.h"
 #include "core/text.h"
 #include "core/zahlen.h"
-#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -327,8 +327,7 @@ void GebDatumNormalisieren(Anwendung& a) {
     }
     if (fehlend > 0)
         a.benutzer.Meldung("Achtung ! Insgesamt " + std::to_string(fehlend) +
-                           " Spieler haben kein Geburtsdatum !" + "\r" + "(z.B. " + beispiel +
-                           ")");
+                           " Spieler haben kein Geburtsdatum !" + "\r" + "(z.B. " + beispiel + ")");
 }
 
 int KampflosSpielerAnlegen(Anwendung& a, int t) {

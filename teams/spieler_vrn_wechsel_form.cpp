@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "teams/spieler_routinen.h"
 #include "core/team_nr_text.h"
+#include "teams/spieler_routinen.h"
 
 namespace zemo {
 
@@ -23,13 +23,9 @@ SpielerVrnWechselForm::SpielerVrnWechselForm(Anwendung& anwendung, int t, int k)
     }
 }
 
-void SpielerVrnWechselForm::AbbrechenClick() {
-    geschlossen = true;
-}
+void SpielerVrnWechselForm::AbbrechenClick() { geschlossen = true; }
 
-void SpielerVrnWechselForm::HilfeClick() {
-    a.benutzer.Information(kVereinswechselHilfe);
-}
+void SpielerVrnWechselForm::HilfeClick() { a.benutzer.Information(kVereinswechselHilfe); }
 
 void SpielerVrnWechselForm::TeamBoxChange(int index) {
     if (index < 0 || index >= static_cast<int>(TeamSlots.size())) return;

@@ -17,7 +17,7 @@ inline constexpr const char* kVereinswechselHilfe =
     "und voll gewertet.";
 
 class SpielerVrnWechselForm {
-  public:
+public:
     // The player of roster entry k of team t (opened from the edit dialog).
     SpielerVrnWechselForm(Anwendung& a, int t, int k);
 
@@ -38,7 +38,7 @@ class SpielerVrnWechselForm {
     void AbbrechenClick();
     void HilfeClick();
 
-  private:
+private:
     Anwendung& a;
     int t_, k_, p_;
 };

@@ -40,9 +40,7 @@ SplHinRuckForm::SplHinRuckForm(Anwendung& a, int t) : a(a), t(t) {
     Spalten[2].beschriftung = "Rückrunde";
 }
 
-AufstellungsEintrag* SplHinRuckForm::liste(int r) {
-    return a.L().team(t).Aufstellung[r - 1];
-}
+AufstellungsEintrag* SplHinRuckForm::liste(int r) { return a.L().team(t).Aufstellung[r - 1]; }
 
 void SplHinRuckForm::FormShow() {
     if (t < 1 || t > kTeams) return;
@@ -143,15 +141,9 @@ void SplHinRuckForm::Verschieben(int r, int richtung) {
     Anzeigen(r, nach);
 }
 
-void SplHinRuckForm::HochClick(int r) {
-    Verschieben(r, -1);
-}
-void SplHinRuckForm::RunterClick(int r) {
-    Verschieben(r, +1);
-}
+void SplHinRuckForm::HochClick(int r) { Verschieben(r, -1); }
+void SplHinRuckForm::RunterClick(int r) { Verschieben(r, +1); }
 
-void SplHinRuckForm::HilfeClick() {
-    a.benutzer.Meldung(kSplHinRuckHilfe);
-}
+void SplHinRuckForm::HilfeClick() { a.benutzer.Meldung(kSplHinRuckHilfe); }
 
 }  // namespace zemo

@@ -29,7 +29,7 @@ inline constexpr const char* kSplHinRuckHilfe =
 std::string AufstellungZeileText(const LigaDaten& liga, int t, int r, int k);
 
 class SplHinRuckForm {
-  public:
+public:
     struct Zeile {
         std::string text;
         bool angehakt = false;
@@ -61,7 +61,7 @@ class SplHinRuckForm {
     void RunterClick(int r);
     void HilfeClick();
 
-  private:
+private:
     Anwendung& a;
     int t;
     std::array<bool, 3> warLeer{};  // the lists that were empty when the dialog opened

@@ -60,17 +60,10 @@ std::string GebDatumLesen(const std::string& text, double heute) {
 
 void FeldSetzen(ImportZeile& z, ImportFeld feld, const std::string& text) {
     switch (feld) {
-        case ImportFeld::Vorname:
-            z.vorname = text;
-            break;
-        case ImportFeld::Nachname:
-            z.nachname = text;
-            break;
-        case ImportFeld::GebDatum:
-            z.gebDatum = text;
-            break;
-        case ImportFeld::Keins:
-            break;
+        case ImportFeld::Vorname: z.vorname = text; break;
+        case ImportFeld::Nachname: z.nachname = text; break;
+        case ImportFeld::GebDatum: z.gebDatum = text; break;
+        case ImportFeld::Keins: break;
     }
 }
 
@@ -136,13 +129,9 @@ ImportMatrix SplListImportform::Matrix() const {
     return m;
 }
 
-void SplListImportform::AbbrechenClick() {
-    geschlossen = true;
-}
+void SplListImportform::AbbrechenClick() { geschlossen = true; }
 
-void SplListImportform::HilfeClick() {
-    a.benutzer.Information(kSplListImportHilfe);
-}
+void SplListImportform::HilfeClick() { a.benutzer.Information(kSplListImportHilfe); }
 
 void SplListImportform::KaderLeeren() {
     LigaDaten& liga = a.L();

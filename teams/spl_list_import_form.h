@@ -67,7 +67,7 @@ std::vector<ImportZeile> SpielerListeLesen(const std::vector<std::string>& zeile
                                            const ImportMatrix& matrix, double heute);
 
 class SplListImportform {
-  public:
+public:
     SplListImportform(Anwendung& a, int t);
 
     std::string Caption = "Spielerliste aus Excel importieren";
@@ -93,7 +93,7 @@ class SplListImportform {
 
     ImportMatrix Matrix() const;
 
-  private:
+private:
     Anwendung& a;
     int t_;
     void KaderLeeren();

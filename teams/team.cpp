@@ -13,13 +13,13 @@
 
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
+#include "core/team_nr_text.h"
 #include "core/text.h"
 #include "teams/aufstellung_bereinigen.h"
 #include "teams/neu_team.h"
 #include "teams/neuer_spieler.h"
 #include "teams/spieler_editieren.h"
 #include "teams/spieler_routinen.h"
-#include "core/team_nr_text.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -154,8 +154,8 @@ void Team::TeamAnzeigen() {
     } else {
         const TeamDaten& team = liga.team(aktuell);
         Kopf = MitTeamZusatz(liga, team.Vereinsname.get(), team.TeamNr);
-        KopfFarbe = (team.Zurueckgezogen == 1 || team.Gestrichen == 1) ? farbe::Rot
-                                                                        : farbe::Schwarz;
+        KopfFarbe =
+            (team.Zurueckgezogen == 1 || team.Gestrichen == 1) ? farbe::Rot : farbe::Schwarz;
         SpieltagIndex = std::min<int>(team.Spieltag, 6);
         Spieltag2Index = std::min<int>(team.Spieltag2, 7);
         Zeit = team.Zeit.get();
@@ -192,8 +192,8 @@ void Team::KaderAufbauen() {
     if (aktuell == 0) return;
     for (int k = 1; k <= kKaderPlaetze; ++k) {
         if (KaderSpieler(a.L(), aktuell, k) == 0) continue;
-        Kader.push_back({KaderZeileText(a, aktuell, k), KaderZeileFarbe(a.L(), aktuell, k),
-                         farbe::Weiss});
+        Kader.push_back(
+            {KaderZeileText(a, aktuell, k), KaderZeileFarbe(a.L(), aktuell, k), farbe::Weiss});
     }
     if (KaderPosition < 1 || KaderPosition > static_cast<int>(Kader.size())) KaderPosition = 1;
     if (!Kader.empty()) Kader[KaderPosition - 1].hintergrund = farbe::Auswahl;
@@ -207,10 +207,12 @@ void Team::KnoepfeSetzen() {
     const bool alleSlots = liga.ersterFreierTeamSlot() == 0;
 
     for (Steuerung* s :
-         {&NeuesTeamKnopf, &Importieren, &Exportieren, &TeamLoeschenKnopf, &VereinsnameAendern,
-          &TeamHoch, &TeamRunter, &Quittungen, &Teamcheck, &NeuerSpielerKnopf, &KampflosSpieler,
-          &SpielerBearbeiten, &SpielerLoeschen, &SpielerHoch, &SpielerRunter, &KaderListe,
-          &ListeImportieren, &SperrAendern, &AnschriftenAendern, &HinRueckrunde, &TeamSteuerung})
+         {&NeuesTeamKnopf,     &Importieren,       &Exportieren,        &TeamLoeschenKnopf,
+          &VereinsnameAendern, &TeamHoch,          &TeamRunter,         &Quittungen,
+          &Teamcheck,          &NeuerSpielerKnopf, &KampflosSpieler,    &SpielerBearbeiten,
+          &SpielerLoeschen,    &SpielerHoch,       &SpielerRunter,      &KaderListe,
+          &ListeImportieren,   &SperrAendern,      &AnschriftenAendern, &HinRueckrunde,
+          &TeamSteuerung})
         *s = Steuerung{};
 
     // Every control that works on a team needs one.
@@ -220,8 +222,8 @@ void Team::KnoepfeSetzen() {
         s->aktiv = team;
     if (kaderVoll) NeuerSpielerKnopf.aktiv = KampflosSpieler.aktiv = false;
     if (kaderLeer)
-        SpielerBearbeiten.aktiv = SpielerLoeschen.aktiv = SpielerHoch.aktiv =
-            SpielerRunter.aktiv = KaderListe.aktiv = false;
+        SpielerBearbeiten.aktiv = SpielerLoeschen.aktiv = SpielerHoch.aktiv = SpielerRunter.aktiv =
+            KaderListe.aktiv = false;
     if (alleSlots) NeuesTeamKnopf.aktiv = Importieren.aktiv = false;
     if (!team) AenderungenUebernehmen.aktiv = false;
 

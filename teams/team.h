@@ -82,7 +82,7 @@ public:
     std::string Seite = "Spieler";  // the tab shown: "Spieler", "Teamdaten", "Vermerke"
     int aktuell = 0;                // current team slot, 0 = none
 
-    std::vector<std::string> TeamListe;  // "Liste aller Teams", one line per occupied slot
+    std::vector<std::string> TeamListe;   // "Liste aller Teams", one line per occupied slot
     std::vector<std::string> SlotSpalte;  // the slot numbers beside it
     int TeamListeIndex = -1;              // selected line, -1 = none
 
@@ -150,7 +150,7 @@ public:
     void KaderListeClick(int position);
     std::unique_ptr<NeuerSpieler> NeuerSpielerClick();
     std::unique_ptr<SpielerEditieren> SpielerBearbeitenClick();  // also the double click
-    void SpielerLoeschenClick();                                // also Backspace
+    void SpielerLoeschenClick();                                 // also Backspace
     void KampflosSpielerClick();
     void SpielerHochClick();
     void SpielerRunterClick();

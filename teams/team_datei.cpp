@@ -6,8 +6,8 @@
 
 #include "core/dateien.h"
 #include "core/liga_reset.h"
-#include "teams/spieler_routinen.h"
 #include "core/team_nr_text.h"
+#include "teams/spieler_routinen.h"
 #include "teams/vermerke.h"
 
 namespace zemo {
@@ -87,8 +87,7 @@ bool TeamExportieren(Anwendung& a, int t) {
 
     // The club name comes from the league file: it must not lead out of the Temp folder.
     const std::string dateiname =
-        SichererDateiname(std::to_string(liga.Einstellungen.Saison.get()) + " " + name) +
-        ".Team";
+        SichererDateiname(std::to_string(liga.Einstellungen.Saison.get()) + " " + name) + ".Team";
     const fs::path ordner = a.pfade.Pfad_Temp;
     const fs::path ziel = ordner / dateiname;
     std::error_code fehler;
@@ -189,8 +188,8 @@ int TeamDateiImportieren(Anwendung& a, const fs::path& datei) {
         const TeamDaten& team = liga.team(t);
         if (team.belegt() && team.Name.roh() == g.NameRoh() && team.TeamNr == g.TeamNr()) {
             a.benutzer.Fehler("Es gibt bereits ein Team " + team.Name.get() + " (" +
-                              TeamNrEintrag(NummerierungsZeile(liga), g.TeamNr()) + ") !" +
-                              "\r" + "Der Import wurde abgebrochen !");
+                              TeamNrEintrag(NummerierungsZeile(liga), g.TeamNr()) + ") !" + "\r" +
+                              "Der Import wurde abgebrochen !");
             return 0;
         }
     }

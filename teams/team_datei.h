@@ -53,8 +53,8 @@ struct TeamDatenAlt {
     KaderEintrag Kader[kKaderPlaetze];
     AufstellungsEintrag Aufstellung[3][kKaderPlaetze];
     u8 AufstellungAktiv[3];
-    AnschriftAlt Anschrift1;  // goes to address 1
-    AnschriftAlt Anschrift2;  // goes to address 3
+    AnschriftAlt Anschrift1;   // goes to address 1
+    AnschriftAlt Anschrift2;   // goes to address 3
     HallenAnschriftAlt Halle;  // goes to address 2
     Text<5> Zeit;
     u8 Spieltag;

@@ -4,17 +4,15 @@
 #include <array>
 #include <numeric>
 
+#include "core/team_nr_text.h"
 #include "core/zahlen.h"
 #include "rules/spielsysteme.h"
-#include "core/team_nr_text.h"
 
 namespace zemo {
 
 namespace {
 
-bool GueltigerSpieler(int p) {
-    return p >= 1 && p <= kSpielerSlots;
-}
+bool GueltigerSpieler(int p) { return p >= 1 && p <= kSpielerSlots; }
 
 // Singles positions and doubles pairs per side of the system that governs match (h, s),
 // kept within what a match record can hold. A free slot counts as slot 1, as applying it

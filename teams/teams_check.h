@@ -20,7 +20,7 @@ std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKa
 // row the player missed, per team and roster position the matches played as a substitute.
 // The match report looks at them after a match was saved.
 struct TeamsCheckZaehlung {
-    std::array<int, kSpielerSlots + 1> gefehlt{};                       // index = player slot
+    std::array<int, kSpielerSlots + 1> gefehlt{};                         // index = player slot
     std::array<std::array<int, kKaderPlaetze + 1>, kTeams + 1> ersatz{};  // [team][position]
 };
 TeamsCheckZaehlung TeamsCheckZaehlen(const LigaDaten& liga, const SystemKatalog& katalog,
@@ -61,7 +61,7 @@ DruckDokument DruckDokumentAufbauen(const std::string& ueberschrift,
 
 // The dialog "Teamcheck".
 class TeamsCheck {
-  public:
+public:
     explicit TeamsCheck(Anwendung& a);
 
     // --- what the view shows ---
@@ -83,7 +83,7 @@ class TeamsCheck {
     // "Drucken", after the printer dialog: the document for the chosen printer.
     DruckDokument DruckenClick(const DruckFormat& format) const;
 
-  private:
+private:
     Anwendung& a;
     void Berechnen();
 };

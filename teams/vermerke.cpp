@@ -78,8 +78,8 @@ bool VermerkSchreiben(const std::optional<fs::path>& datei, std::string_view tex
     std::size_t start = 0;
     while (start <= cp.size()) {
         const std::size_t ende = cp.find('\n', start);
-        std::string zeile = cp.substr(start, ende == std::string::npos ? std::string::npos
-                                                                        : ende - start);
+        std::string zeile =
+            cp.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
         if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
         inhalt += zeile + "\r\n";
         if (ende == std::string::npos) break;

@@ -12,7 +12,6 @@
 
 namespace zemo {
 
-
 // <Pfad_Files>/<DateiName>; nothing when the league's name is not a safe folder name.
 std::optional<std::filesystem::path> LigaSeitenOrdner(const Anwendung& a);
 

@@ -245,9 +245,10 @@ void ZurueckMalen(QPainter& p, const QRect& rechteck, bool hervorgehoben) {
 void SymbolMalen(QPainter& p, const QRect& r) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
-    SchlaegerSymbol(p, QRectF(r).adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1,
-                                          -r.height() * 0.1),
-                    Bereichsfarbe(Bereich::Ergebnisse));
+    SchlaegerSymbol(
+        p,
+        QRectF(r).adjusted(r.width() * 0.1, r.height() * 0.1, -r.width() * 0.1, -r.height() * 0.1),
+        Bereichsfarbe(Bereich::Ergebnisse));
 }
 
 // --- Bild ------------------------------------------------------------------------------------

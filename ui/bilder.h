@@ -52,6 +52,7 @@ class ZurueckBild : public Bild {
     Q_OBJECT
 public:
     explicit ZurueckBild(QWidget* eltern);
+
 protected:
     void leaveEvent(QEvent*) override;
 };

@@ -33,7 +33,8 @@ QLineEdit* Bindungen::Edit(rules::Eingabefeld& f, QWidget* eltern) {
     return e;
 }
 
-QComboBox* Bindungen::Box(rules::Auswahlbox& b, QWidget* eltern, std::function<void(int)> geaendert) {
+QComboBox* Bindungen::Box(rules::Auswahlbox& b, QWidget* eltern,
+                          std::function<void(int)> geaendert) {
     auto* c = new QComboBox(eltern);
     c->setObjectName(QText(b.Name));
     QObject::connect(c, &QComboBox::activated, c, [this, &b, geaendert](int i) {
@@ -58,7 +59,8 @@ QComboBox* Bindungen::Box(rules::Auswahlbox& b, QWidget* eltern, std::function<v
     return c;
 }
 
-QRadioButton* Bindungen::Option(rules::Optionsfeld& o, QWidget* eltern, std::function<void()> klick) {
+QRadioButton* Bindungen::Option(rules::Optionsfeld& o, QWidget* eltern,
+                                std::function<void()> klick) {
     auto* r = new QRadioButton(QText(o.Caption), eltern);
     r->setObjectName(QText(o.Name));
     r->setAutoExclusive(false);  // the controller decides which one is checked

@@ -1,13 +1,13 @@
 #pragma once
 // Helpers shared by the dialog views.
 
-#include <QDate>
 #include <QComboBox>
+#include <QDate>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QString>
+#include <QToolButton>
 #include <string>
 #include <vector>
 

@@ -38,7 +38,6 @@ namespace {
 
 QString Titel() { return QApplication::applicationDisplayName(); }
 
-
 }  // namespace
 
 void QtBenutzer::Meldung(std::string_view text) { Zeigen(QMessageBox::NoIcon, text); }
@@ -104,18 +103,18 @@ Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
 
 std::optional<std::filesystem::path> QtBenutzer::DateiOeffnen(const std::filesystem::path& start,
                                                               std::string_view filter) {
-    const QString datei = QFileDialog::getOpenFileName(
-        Fenster(), QStringLiteral("Öffnen"), QString::fromStdString(start.string()),
-        DateiFilter(filter));
+    const QString datei =
+        QFileDialog::getOpenFileName(Fenster(), QStringLiteral("Öffnen"),
+                                     QString::fromStdString(start.string()), DateiFilter(filter));
     if (datei.isEmpty()) return std::nullopt;
     return std::filesystem::path(datei.toStdString());
 }
 
 std::optional<std::filesystem::path> QtBenutzer::DateiSpeichern(
     const std::filesystem::path& vorschlag, std::string_view filter) {
-    const QString datei = QFileDialog::getSaveFileName(
-        Fenster(), QStringLiteral("Speichern unter"), QString::fromStdString(vorschlag.string()),
-        DateiFilter(filter));
+    const QString datei = QFileDialog::getSaveFileName(Fenster(), QStringLiteral("Speichern unter"),
+                                                       QString::fromStdString(vorschlag.string()),
+                                                       DateiFilter(filter));
     if (datei.isEmpty()) return std::nullopt;
     return std::filesystem::path(datei.toStdString());
 }
@@ -129,7 +128,8 @@ std::optional<std::filesystem::path> QtBenutzer::OrdnerWaehlen(const std::filesy
 
 bool QtBenutzer::Oeffnen(std::string_view ziel) {
     const QString s = QString::fromUtf8(ziel.data(), qsizetype(ziel.size()));
-    const QUrl url = s.contains("://") || s.startsWith("mailto:") ? QUrl(s) : QUrl::fromLocalFile(s);
+    const QUrl url =
+        s.contains("://") || s.startsWith("mailto:") ? QUrl(s) : QUrl::fromLocalFile(s);
     return QDesktopServices::openUrl(url);
 }
 

@@ -45,7 +45,8 @@ TAddressVrnSelectForm::TAddressVrnSelectForm(std::unique_ptr<AddressVrnSelectFor
     unten->addWidget(abbrechen);
     ZurueckBild* zurueck = nullptr;
     unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
+    connect(zurueck, &Bild::geklickt, this,
+            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
     spalte->addLayout(unten);
 
     Aktualisieren();
@@ -61,7 +62,9 @@ void TAddressVrnSelectForm::Nach(const std::function<void()>& handler) {
     Aktualisieren();
 }
 
-void TAddressVrnSelectForm::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TAddressVrnSelectForm::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TAddressVrnSelectForm::Aktualisieren() {
     zeichnet_ = true;

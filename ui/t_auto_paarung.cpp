@@ -88,7 +88,8 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
     auto* pfeile = new QVBoxLayout;
     auto* hoch = Pfeil(Qt::UpArrow, "Hoch", ordnung);
     auto* runter = Pfeil(Qt::DownArrow, "Runter", ordnung);
-    connect(hoch, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_->HochClick(); }); });
+    connect(hoch, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_->HochClick(); }); });
     connect(runter, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_->RunterClick(); }); });
     pfeile->addStretch();
@@ -143,7 +144,8 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
     auto* hilfe = new QToolButton(this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     hilfe->setText(QStringLiteral("?"));
-    connect(hilfe, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_->HilfeClick(); }); });
+    connect(hilfe, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_->HilfeClick(); }); });
     unten->addWidget(hilfe);
     ZurueckBild* zurueck = nullptr;
     unten->addWidget(ZurueckLeiste(zurueck, this), 1);

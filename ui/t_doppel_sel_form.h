@@ -12,8 +12,7 @@ namespace zemo {
 class TDoppelSelForm : public QDialog {
     Q_OBJECT
 public:
-    TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam,
-                   QWidget* eltern);
+    TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam, QWidget* eltern);
 
     DoppelSelForm& steuerung() { return steuerung_; }
     // After "accepted": the shown candidate of each side, home first.

@@ -29,7 +29,7 @@ namespace {
 
 // The plan's columns; a holiday row fills the first four with kind, weekday, date and name.
 constexpr int kPlanSpalten = 7;
-const char* const kPlanKoepfe[kPlanSpalten] = {"Spiel", "Tag",        "Datum",   "Zeit",
+const char* const kPlanKoepfe[kPlanSpalten] = {"Spiel",      "Tag",        "Datum",   "Zeit",
                                                "Heimverein", "Gastverein", "Ergebnis"};
 
 constexpr int kEditorSpalten = 6;
@@ -70,8 +70,7 @@ void SortierHinweise(QTableWidget* t, std::initializer_list<int> spalten) {
 
 }  // namespace
 
-TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(a) {
+TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a), steuerung_(a) {
     setObjectName(QStringLiteral("TErgebnisse"));
     setWindowTitle(QText(steuerung_.Titel));
     resize(980, 600);
@@ -164,7 +163,8 @@ QWidget* TErgebnisse::Knopfleiste() {
     knopf("Neue Paarung hinzufügen", "NeuePaarung",
           [this] { Oeffnen(steuerung_.NeuePaarungClick()); });
     knopf("Plan automatisch generieren", "PlanGenerieren", [this] {
-        if (auto dialog = steuerung_.PlanGenerierenClick()) Unterdialog(new TPaarFest(std::move(dialog), this));
+        if (auto dialog = steuerung_.PlanGenerierenClick())
+            Unterdialog(new TPaarFest(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Alle Paarungen löschen", "AlleLoeschen", [this] {
@@ -172,15 +172,18 @@ QWidget* TErgebnisse::Knopfleiste() {
         Aktualisieren();
     });
     knopf("Paarungen neu numerieren", "NeuNumerieren", [this] {
-        if (auto dialog = steuerung_.NeuNumerierenClick()) Unterdialog(new TPlanNeuNummerForm(std::move(dialog), this));
+        if (auto dialog = steuerung_.NeuNumerierenClick())
+            Unterdialog(new TPlanNeuNummerForm(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Importieren", "Importieren", [this] {
-        if (auto dialog = steuerung_.ImportierenClick()) Unterdialog(new TPlanImportForm(std::move(dialog), this));
+        if (auto dialog = steuerung_.ImportierenClick())
+            Unterdialog(new TPlanImportForm(std::move(dialog), this));
         Aktualisieren();
     });
     knopf("Teamcheck", "Teamcheck", [this] {
-        if (auto dialog = steuerung_.TeamcheckClick()) Unterdialog(new TTeamsCheck(a_, std::move(dialog), this));
+        if (auto dialog = steuerung_.TeamcheckClick())
+            Unterdialog(new TTeamsCheck(a_, std::move(dialog), this));
     });
     zeile->addStretch();
     auto* hilfe = new QToolButton(leiste);
@@ -251,8 +254,8 @@ void TErgebnisse::PlanZeichnen() {
     planTabelle_->setRowCount(static_cast<int>(steuerung_.Plan.size()));
     for (int i = 0; i < planTabelle_->rowCount(); ++i) {
         const PlanZeile& z = steuerung_.Plan[static_cast<std::size_t>(i)];
-        const std::string spalten[kPlanSpalten] = {z.Nummer,  z.Wochentag, z.Datum,   z.Uhrzeit,
-                                                   z.Heim,    z.Gast,      z.Ergebnis};
+        const std::string spalten[kPlanSpalten] = {z.Nummer, z.Wochentag, z.Datum,   z.Uhrzeit,
+                                                   z.Heim,   z.Gast,      z.Ergebnis};
         for (int s = 0; s < kPlanSpalten; ++s) {
             auto* zelle = new QTableWidgetItem(QText(spalten[s]));
             if (z.Feiertag) zelle->setForeground(QColor(0x80, 0x80, 0x80));
@@ -279,9 +282,8 @@ void TErgebnisse::EditorZeileAnlegen(int zeile) {
     const EditorZeile& z = steuerung_.Editor[static_cast<std::size_t>(zeile)];
     auto* nr = new QLineEdit(QText(z.SpielNr));
     nr->setMaxLength(3);
-    connect(nr, &QLineEdit::textEdited, this, [this, zeile](const QString& t) {
-        steuerung_.SpielNrChange(zeile, t.toStdString());
-    });
+    connect(nr, &QLineEdit::textEdited, this,
+            [this, zeile](const QString& t) { steuerung_.SpielNrChange(zeile, t.toStdString()); });
     editorTabelle_->setCellWidget(zeile, 0, nr);
 
     auto* datum = new QDateEdit;
@@ -295,9 +297,8 @@ void TErgebnisse::EditorZeileAnlegen(int zeile) {
 
     auto* zeit = new QLineEdit(QText(z.Uhrzeit));
     zeit->setMaxLength(5);
-    connect(zeit, &QLineEdit::textEdited, this, [this, zeile](const QString& t) {
-        steuerung_.UhrzeitChange(zeile, t.toStdString());
-    });
+    connect(zeit, &QLineEdit::textEdited, this,
+            [this, zeile](const QString& t) { steuerung_.UhrzeitChange(zeile, t.toStdString()); });
     connect(zeit, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     editorTabelle_->setCellWidget(zeile, 2, zeit);
 
@@ -311,7 +312,8 @@ void TErgebnisse::EditorZeileAnlegen(int zeile) {
             else
                 steuerung_.GastChange(zeile, index);
             // A refused change puts the selector back: redraw after the event.
-            QMetaObject::invokeMethod(this, [this] { Aktualisieren(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { Aktualisieren(); }, Qt::QueuedConnection);
         });
         editorTabelle_->setCellWidget(zeile, heim ? 3 : 4, team);
     }

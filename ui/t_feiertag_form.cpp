@@ -56,8 +56,8 @@ TFeiertagForm::TFeiertagForm(Anwendung& a, QWidget* eltern) : QDialog(eltern), s
     form->addRow(QStringLiteral("Name"), name_);
     typ_ = new QComboBox(this);
     typ_->setObjectName(QStringLiteral("Typ"));
-    typ_->addItems({QStringLiteral("Feiertag"), QStringLiteral("Ferien"),
-                    QStringLiteral("Veranstalt.")});
+    typ_->addItems(
+        {QStringLiteral("Feiertag"), QStringLiteral("Ferien"), QStringLiteral("Veranstalt.")});
     connect(typ_, &QComboBox::activated, this,
             [this](int i) { Nach([this, i] { steuerung_.TypChange(i); }); });
     form->addRow(QStringLiteral("Type"), typ_);

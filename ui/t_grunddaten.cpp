@@ -135,7 +135,8 @@ QWidget* TGrunddaten::SeiteSpielsystem() {
     raster->addWidget(system, z, 1, 1, 2);
     raster->addWidget(Hilfe(GrunddatenHilfe::Spielsystem, seite), z++, 3);
     auto* wahl = new QHBoxLayout;
-    wahl->addWidget(bindungen_.Option(g.DirekteWahl, seite, [this] { steuerung_.DirekteWahlClick(); }));
+    wahl->addWidget(
+        bindungen_.Option(g.DirekteWahl, seite, [this] { steuerung_.DirekteWahlClick(); }));
     wahl->addWidget(bindungen_.Option(g.Variabel, seite, [this] { steuerung_.VariabelClick(); }));
     wahl->addWidget(bindungen_.Knopf(g.SystemeAuswaehlen, seite, [this] {
         steuerung_.SystemeAuswaehlenClick();
@@ -353,7 +354,8 @@ void TVarSystemForm::Aktualisieren() {
         }
     }
     for (int i = 0; i < auswahl_->count(); ++i)
-        auswahl_->item(i)->setCheckState(steuerung_.AuswahlChecked[i] ? Qt::Checked : Qt::Unchecked);
+        auswahl_->item(i)->setCheckState(steuerung_.AuswahlChecked[i] ? Qt::Checked
+                                                                      : Qt::Unchecked);
 }
 
 void TVarSystemForm::reject() {

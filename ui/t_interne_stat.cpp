@@ -37,10 +37,10 @@ QString Familie(std::initializer_list<const char*> namen, QFontDatabase::SystemF
 QFont StatSchrift(const StatZeile& zeile) {
     // The lists line up their columns character by character: the body needs a fixed pitch.
     const bool fest = zeile.schrift.find("Courier") != std::string::npos;
-    static const QString sans = Familie({"Arial", "Liberation Sans", "DejaVu Sans"},
-                                        QFontDatabase::GeneralFont);
-    static const QString mono = Familie({"Courier New", "Liberation Mono", "DejaVu Sans Mono"},
-                                        QFontDatabase::FixedFont);
+    static const QString sans =
+        Familie({"Arial", "Liberation Sans", "DejaVu Sans"}, QFontDatabase::GeneralFont);
+    static const QString mono =
+        Familie({"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, QFontDatabase::FixedFont);
     const QString gewuenscht = QText(zeile.schrift);
     QFont f(QFontDatabase::families().contains(gewuenscht, Qt::CaseInsensitive)
                 ? gewuenscht
@@ -97,9 +97,8 @@ TInterneStat::TInterneStat(Anwendung& a, Statistik art, int option, QWidget* elt
         unten->addWidget(k);
         return k;
     };
-    auto* einstellen = knopf("Drucker einstellen", "DruckerEinstellen", [this] {
-        DruckerEinstellen();
-    });
+    auto* einstellen =
+        knopf("Drucker einstellen", "DruckerEinstellen", [this] { DruckerEinstellen(); });
     auto* drucken = knopf("Drucken", "Drucken", [this] { Drucken(); });
     knopf("Markierung kopieren", "MarkierungKopieren", [this] { MarkierungKopieren(); });
 #ifndef ZEMO_DRUCKEN

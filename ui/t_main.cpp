@@ -68,8 +68,8 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         bereiche_[static_cast<int>(b)] = bild;
     }
 
-    auto* schild = new Bild([](QPainter& p, const QRect& r, bool) { ProjektschildMalen(p, r); },
-                            this);
+    auto* schild =
+        new Bild([](QPainter& p, const QRect& r, bool) { ProjektschildMalen(p, r); }, this);
     schild->setObjectName(QStringLiteral("Projektschild"));
     schild->setGeometry(276, 209, 230, 90);
     projektname_ = new QLabel(this);
@@ -141,8 +141,16 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
              steuerung_.AllesVerbergen();
              Aktualisieren();
          }},
-        {"Supportanfrage", [this] { steuerung_.SupportClick(); NichtVerfuegbar(a_); }},
-        {"Fehler melden", [this] { steuerung_.FehlerMeldenClick(); NichtVerfuegbar(a_); }},
+        {"Supportanfrage",
+         [this] {
+             steuerung_.SupportClick();
+             NichtVerfuegbar(a_);
+         }},
+        {"Fehler melden",
+         [this] {
+             steuerung_.FehlerMeldenClick();
+             NichtVerfuegbar(a_);
+         }},
         {"Update suchen", [this] { steuerung_.UpdateClick(); }},
     };
     for (const auto& [text, aktion] : eintraege) {

@@ -51,10 +51,12 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     connect(nr_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
         if (!zeichnet_) steuerung_->NrChange(t.toStdString());
     });
-    connect(name_, &QLineEdit::returnPressed, this, [this] { Nach([this] { steuerung_->NameEnter(); }, true); });
+    connect(name_, &QLineEdit::returnPressed, this,
+            [this] { Nach([this] { steuerung_->NameEnter(); }, true); });
     connect(nameLang_, &QLineEdit::returnPressed, this,
             [this] { Nach([this] { steuerung_->NameLangEnter(); }, true); });
-    connect(extra_, &QLineEdit::returnPressed, this, [this] { Nach([this] { steuerung_->ExtraEnter(); }, true); });
+    connect(extra_, &QLineEdit::returnPressed, this,
+            [this] { Nach([this] { steuerung_->ExtraEnter(); }, true); });
     connect(nr_->lineEdit(), &QLineEdit::returnPressed, this,
             [this] { Nach([this] { steuerung_->NrEnter(); }, true); });
 
@@ -89,7 +91,8 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     // Enter in the fields moves on; only a click saves.
     speichern_->setAutoDefault(false);
     zurueck->setAutoDefault(false);
-    connect(zurueck, &QPushButton::clicked, this, [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
+    connect(zurueck, &QPushButton::clicked, this,
+            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
     connect(speichern_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_->SpeichernClick(); }, true); });
     unten->addStretch();
@@ -117,7 +120,9 @@ void TNeuTeam::Nach(const std::function<void()>& handler, bool fokussieren) {
     }
 }
 
-void TNeuTeam::reject() { Nach([this] { steuerung_->ZurueckClick(); }); }
+void TNeuTeam::reject() {
+    Nach([this] { steuerung_->ZurueckClick(); });
+}
 
 void TNeuTeam::Aktualisieren() {
     zeichnet_ = true;

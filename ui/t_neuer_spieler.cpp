@@ -90,8 +90,10 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
     connect(ersatzHilfe, &QToolButton::clicked, this, [this] { steuerung_->ErsatzHilfeClick(); });
     raster->addWidget(ersatzHilfe, 1, 4);
     const std::pair<QLineEdit*, std::string NeuerSpieler::*> texte[] = {
-        {vorname_, &NeuerSpieler::Vorname},   {nachname_, &NeuerSpieler::Nachname},
-        {gebDatum_, &NeuerSpieler::GebDatum}, {ersatz_, &NeuerSpieler::Ersatz},
+        {vorname_, &NeuerSpieler::Vorname},
+        {nachname_, &NeuerSpieler::Nachname},
+        {gebDatum_, &NeuerSpieler::GebDatum},
+        {ersatz_, &NeuerSpieler::Ersatz},
         {spielerNr_, &NeuerSpieler::SpielerNr}};
     for (const auto& [edit, ziel] : texte) {
         const auto z = ziel;
@@ -155,8 +157,8 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
 
 bool TNeuerSpieler::eventFilter(QObject* objekt, QEvent* e) {
     // Enter in a drop-down, in "SES" or in "Weiblich" saves.
-    if (IstEingabe(e) && (objekt == weg2_ || objekt == weg3_ || objekt == flags_[3] ||
-                          objekt == flags_[4])) {
+    if (IstEingabe(e) &&
+        (objekt == weg2_ || objekt == weg3_ || objekt == flags_[3] || objekt == flags_[4])) {
         Nach([this] { steuerung_->SpeichernClick(); }, true);
         return true;
     }
@@ -188,7 +190,9 @@ void TNeuerSpieler::Nach(const std::function<void()>& handler, bool fokussieren)
     if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus)); w && w->isEnabled()) w->setFocus();
 }
 
-void TNeuerSpieler::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TNeuerSpieler::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TNeuerSpieler::Aktualisieren() {
     zeichnet_ = true;

@@ -77,7 +77,8 @@ TPlanImportForm::TPlanImportForm(std::unique_ptr<PlanImportForm> steuerung, QWid
     auto* hilfe = new QToolButton(this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     hilfe->setText(QStringLiteral("?"));
-    connect(hilfe, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_->HilfeClick(); }); });
+    connect(hilfe, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_->HilfeClick(); }); });
     unten->addWidget(hilfe);
     ZurueckBild* zurueck = nullptr;
     unten->addWidget(ZurueckLeiste(zurueck, this), 1);

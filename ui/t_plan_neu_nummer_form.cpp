@@ -45,8 +45,8 @@ SpielNrBoxen::SpielNrBoxen(SpielNrFelder& felder, const std::string& prefix, QWi
 
     stellenzahl_ = new QComboBox(this);
     stellenzahl_->setObjectName(QStringLiteral("Stellenzahl"));
-    stellenzahl_->addItems({QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("2"),
-                            QStringLiteral("3")});
+    stellenzahl_->addItems(
+        {QStringLiteral("-"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
     connect(stellenzahl_, &QComboBox::activated, this, [this](int i) {
         if (!zeichnet_) felder_.Stellenzahl = i;
     });
@@ -97,7 +97,8 @@ TPlanNeuNummerForm::TPlanNeuNummerForm(std::unique_ptr<PlanNeuNummerForm> steuer
     auto* hilfe = new QToolButton(this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     hilfe->setText(QStringLiteral("?"));
-    connect(hilfe, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_->HilfeClick(); }); });
+    connect(hilfe, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_->HilfeClick(); }); });
     zeile->addWidget(hilfe, 0, Qt::AlignBottom);
     spalte->addLayout(zeile);
     spalte->addStretch();

@@ -85,7 +85,9 @@ void TSperrspieler::Nach(const std::function<void()>& handler, bool fokussieren)
     if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus))) w->setFocus();
 }
 
-void TSperrspieler::reject() { Nach([this] { steuerung_->FormClose(); }); }
+void TSperrspieler::reject() {
+    Nach([this] { steuerung_->FormClose(); });
+}
 
 void TSperrspieler::Aktualisieren() {
     zeichnet_ = true;

@@ -72,8 +72,8 @@ TSpielEig::TSpielEig(Anwendung& a, int runde, int slot, QWidget* eltern)
     seiten_->addWidget(SeiteSpieldaten());
     seiten_->addWidget(Abgedeckt(SeiteAufstellung(), aufstellungStapel_, aufstellungDeckel_,
                                  aufstellungDeckelText_));
-    seiten_->addWidget(Abgedeckt(SeiteErgebnisse(), ergebnisStapel_, ergebnisDeckel_,
-                                 ergebnisDeckelText_));
+    seiten_->addWidget(
+        Abgedeckt(SeiteErgebnisse(), ergebnisStapel_, ergebnisDeckel_, ergebnisDeckelText_));
     seiten_->addWidget(SeiteBericht());
     spalte->addWidget(seiten_, 1);
     spalte->addWidget(Knopfleiste());
@@ -446,9 +446,8 @@ QWidget* TSpielEig::SeiteErgebnisse() {
     ergebnisOptionen_ = Knopf("Optionen >>", "ErgebnisOptionen", seite);
     connect(ergebnisOptionen_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_.ErgebnisOptionenClick(); }); });
-    for (QWidget* w : std::initializer_list<QWidget*>{eingabeArt_, autoSaetze_,
-                                                      freieReihenfolge_, standard,
-                                                      ergebnisOptionen_})
+    for (QWidget* w : std::initializer_list<QWidget*>{eingabeArt_, autoSaetze_, freieReihenfolge_,
+                                                      standard, ergebnisOptionen_})
         knoepfe->addWidget(w);
     knoepfe->addStretch();
     l->addLayout(knoepfe);
@@ -456,8 +455,8 @@ QWidget* TSpielEig::SeiteErgebnisse() {
     ergebnisOptionenPanel_ = new QWidget(seite);
     auto* o = new QHBoxLayout(ergebnisOptionenPanel_);
     o->setContentsMargins(0, 0, 0, 0);
-    abbruch_ = Haken("Das Spiel so werten, wie es jetzt steht", "AbbruchBox",
-                     ergebnisOptionenPanel_);
+    abbruch_ =
+        Haken("Das Spiel so werten, wie es jetzt steht", "AbbruchBox", ergebnisOptionenPanel_);
     connect(abbruch_, &QCheckBox::clicked, this,
             [this](bool an) { Nach([this, an] { steuerung_.AbbruchBoxClick(an); }); });
     umgewertet_ = Haken("Ergebnis vom Leiter umgewertet", "Umgewertet", ergebnisOptionenPanel_);
@@ -511,7 +510,8 @@ QWidget* TSpielEig::SeiteBericht() {
     haken(banden_, "Spielfeldbanden", "Spielfeldbanden", &SpielEig::Spielfeldbanden);
     haken(zaehlgeraete_, "Zählgeräte", "Zaehlgeraete", &SpielEig::Zaehlgeraete);
     auto* hakenZeile = new QHBoxLayout;
-    for (QCheckBox* c : {trikotHeim_, trikotGast_, banden_, zaehlgeraete_}) hakenZeile->addWidget(c);
+    for (QCheckBox* c : {trikotHeim_, trikotGast_, banden_, zaehlgeraete_})
+        hakenZeile->addWidget(c);
     form->addRow(hakenZeile);
 
     const auto unterschrift = [&](QLineEdit*& e, const char* text, const char* name,
@@ -600,7 +600,9 @@ void TSpielEig::Nach(const std::function<void()>& handler) {
     FokusSetzen();
 }
 
-void TSpielEig::reject() { Nach([this] { steuerung_.SpeedButton1Click(); }); }
+void TSpielEig::reject() {
+    Nach([this] { steuerung_.SpeedButton1Click(); });
+}
 
 void TSpielEig::FokusSetzen() {
     const RasterFokus f = steuerung_.Raster.Fokus;
@@ -663,7 +665,8 @@ void TSpielEig::ZeichneAufstellung() {
     const SpielEig& s = steuerung_;
     aufstellungStapel_->setCurrentIndex(s.Abdeckung.Sichtbar ? 1 : 0);
     ergebnisStapel_->setCurrentIndex(s.Abdeckung.Sichtbar ? 1 : 0);
-    for (QGroupBox* d : {aufstellungDeckel_, ergebnisDeckel_}) d->setTitle(QText(s.Abdeckung.Titel));
+    for (QGroupBox* d : {aufstellungDeckel_, ergebnisDeckel_})
+        d->setTitle(QText(s.Abdeckung.Titel));
     TextSetzen(aufstellungDeckelText_, s.Abdeckung.Text);
     TextSetzen(ergebnisDeckelText_, s.Abdeckung.Text);
     for (int seite = 0; seite < 2; ++seite) {
@@ -703,15 +706,17 @@ void TSpielEig::ZeichneErgebnisse() {
             w->setVisible(z.Visible);
         const auto beschriften = [&](QLabel* l, const std::string& text, bool rot) {
             TextSetzen(l, text);
-            QString stil = QStringLiteral("color: %1;").arg(
-                rot ? QStringLiteral("red") : z.Blau() ? QStringLiteral("blue")
-                                                       : QStringLiteral("black"));
+            QString stil = QStringLiteral("color: %1;")
+                               .arg(rot        ? QStringLiteral("red")
+                                    : z.Blau() ? QStringLiteral("blue")
+                                               : QStringLiteral("black"));
             if (z.Kursiv) stil += QStringLiteral(" font-style: italic;");
             if (l->styleSheet() != stil) l->setStyleSheet(stil);
         };
         beschriften(v.heim, z.Heim, z.HeimRot);
         beschriften(v.gast, z.Gast, z.GastRot);
-        if (v.ergebnis->currentText() != QText(z.Ergebnis)) v.ergebnis->setEditText(QText(z.Ergebnis));
+        if (v.ergebnis->currentText() != QText(z.Ergebnis))
+            v.ergebnis->setEditText(QText(z.Ergebnis));
         v.ergebnis->setEnabled(z.ErgebnisEnabled);
         v.kl->setChecked(z.KL);
         v.agg->setChecked(z.Agg);
@@ -749,7 +754,8 @@ void TSpielEig::ZeichneBericht() {
     TextSetzen(acceptHeim_, s.BerichtAcceptHeim);
     TextSetzen(acceptGast_, s.BerichtAcceptGast);
     bestaetigt_->setChecked(s.Bestaetigt);
-    if (bericht_->toPlainText() != QText(s.BerichtText)) bericht_->setPlainText(QText(s.BerichtText));
+    if (bericht_->toPlainText() != QText(s.BerichtText))
+        bericht_->setPlainText(QText(s.BerichtText));
     Zustand(bericht_, s.BerichtMemo);
     Zustand(berichtLoeschen_, s.BerichtLoeschen);
 }

@@ -41,7 +41,8 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
     setObjectName(QStringLiteral("TSpielerEditieren"));
     setWindowTitle(QText(steuerung_->Caption));
     // The focused field is framed.
-    setStyleSheet(QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid #21558f; }"));
+    setStyleSheet(
+        QStringLiteral("QLineEdit:focus, QPlainTextEdit:focus { border: 2px solid #21558f; }"));
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QText(steuerung_->Caption), this));
     auto* seiten = new QTabWidget(this);
@@ -97,7 +98,8 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
     });
     wechselHinweis_ = new QLabel(QStringLiteral("Der Spieler hat den Verein gewechselt"), daten);
     wechselHinweis_->setObjectName(QStringLiteral("WechselHinweis"));
-    vermerkHinweis_ = new QLabel(QStringLiteral("Es ist ein Vermerk zu dem Spieler vorhanden !"), daten);
+    vermerkHinweis_ =
+        new QLabel(QStringLiteral("Es ist ein Vermerk zu dem Spieler vorhanden !"), daten);
     vermerkHinweis_->setObjectName(QStringLiteral("VermerkHinweis"));
     vermerkHinweis_->setStyleSheet(QStringLiteral("color: red;"));
     liveHinweis_ = new QLabel(QStringLiteral("Änderungen nur über RanoraAdmin möglich!"), daten);
@@ -177,7 +179,9 @@ void TSpielerEditieren::Nach(const std::function<void()>& handler) {
     Aktualisieren();
 }
 
-void TSpielerEditieren::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TSpielerEditieren::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TSpielerEditieren::Aktualisieren() {
     zeichnet_ = true;

@@ -34,7 +34,8 @@ TSpielerNeuSort::TSpielerNeuSort(std::unique_ptr<SpielerNeuSort> steuerung, QWid
     auto* runter = new QToolButton(this);
     runter->setObjectName(QStringLiteral("Runter"));
     runter->setArrowType(Qt::DownArrow);
-    connect(hoch, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_->HochClick(); }); });
+    connect(hoch, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_->HochClick(); }); });
     connect(runter, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_->RunterClick(); }); });
     pfeile->addStretch();
@@ -60,7 +61,8 @@ TSpielerNeuSort::TSpielerNeuSort(std::unique_ptr<SpielerNeuSort> steuerung, QWid
     unten->addWidget(abbrechen);
     ZurueckBild* zurueck = nullptr;
     unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
+    connect(zurueck, &Bild::geklickt, this,
+            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
     spalte->addLayout(unten);
 
     Aktualisieren();
@@ -76,7 +78,9 @@ void TSpielerNeuSort::Nach(const std::function<void()>& handler) {
     Aktualisieren();
 }
 
-void TSpielerNeuSort::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TSpielerNeuSort::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TSpielerNeuSort::Aktualisieren() {
     zeichnet_ = true;

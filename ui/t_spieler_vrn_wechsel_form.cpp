@@ -58,7 +58,9 @@ void TSpielerVrnWechselForm::Nach(const std::function<void()>& handler) {
     Aktualisieren();
 }
 
-void TSpielerVrnWechselForm::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TSpielerVrnWechselForm::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TSpielerVrnWechselForm::Aktualisieren() {
     zeichnet_ = true;

@@ -58,8 +58,9 @@ TSplListImportform::TSplListImportform(std::unique_ptr<SplListImportform> steuer
         box->setObjectName(QString::fromUtf8(kMatrix[i].name));
         for (const std::string& item : *kMatrix[i].items) box->addItem(QText(item));
         const auto index = kMatrix[i].index;
-        connect(box, &QComboBox::activated, this,
-                [this, index](int item) { Nach([this, index, item] { (*steuerung_).*index = item; }); });
+        connect(box, &QComboBox::activated, this, [this, index](int item) {
+            Nach([this, index, item] { (*steuerung_).*index = item; });
+        });
         zeile->addWidget(box);
         matrix_[i] = box;
     }
@@ -85,7 +86,8 @@ TSplListImportform::TSplListImportform(std::unique_ptr<SplListImportform> steuer
     unten->addWidget(hilfe);
     ZurueckBild* zurueck = nullptr;
     unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
+    connect(zurueck, &Bild::geklickt, this,
+            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
     spalte->addLayout(unten);
 
     Aktualisieren();
@@ -103,7 +105,9 @@ void TSplListImportform::Nach(const std::function<void()>& handler) {
     Aktualisieren();
 }
 
-void TSplListImportform::reject() { Nach([this] { steuerung_->AbbrechenClick(); }); }
+void TSplListImportform::reject() {
+    Nach([this] { steuerung_->AbbrechenClick(); });
+}
 
 void TSplListImportform::Aktualisieren() {
     zeichnet_ = true;

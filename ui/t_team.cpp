@@ -123,7 +123,8 @@ QWidget* TTeam::TeamSpalte() {
     });
     connect(teamListe_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
         const int zeile = teamListe_->row(item);
-        if (auto d = steuerung_.TeamListeDblClick(zeile)) Unterdialog(new TNeuTeam(std::move(d), this));
+        if (auto d = steuerung_.TeamListeDblClick(zeile))
+            Unterdialog(new TNeuTeam(std::move(d), this));
         Aktualisieren();
     });
     listen->addWidget(slotSpalte_);
@@ -131,7 +132,8 @@ QWidget* TTeam::TeamSpalte() {
     auto* pfeile = new QVBoxLayout;
     teamHoch_ = Pfeil(Qt::UpArrow, "TeamHoch", spalte);
     teamRunter_ = Pfeil(Qt::DownArrow, "TeamRunter", spalte);
-    connect(teamHoch_, &QToolButton::clicked, this, [this] { Nach([this] { steuerung_.TeamHochClick(); }); });
+    connect(teamHoch_, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_.TeamHochClick(); }); });
     connect(teamRunter_, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_.TeamRunterClick(); }); });
     pfeile->addStretch();
@@ -166,7 +168,8 @@ QWidget* TTeam::TeamSpalte() {
     // The receipts have no window of their own yet.
     connect(quittungen_, &QPushButton::clicked, this, [this] { NichtVerfuegbar(a_); });
     connect(teamcheck_, &QPushButton::clicked, this, [this] {
-        if (auto d = steuerung_.TeamcheckClick()) Unterdialog(new TTeamsCheck(a_, std::move(d), this));
+        if (auto d = steuerung_.TeamcheckClick())
+            Unterdialog(new TTeamsCheck(a_, std::move(d), this));
     });
     connect(hilfe, &QPushButton::clicked, this, [this] { steuerung_.HilfeClick(); });
     knoepfe->addWidget(neuesTeam_, 0, 0);
@@ -237,9 +240,9 @@ QWidget* TTeam::SeiteSpieler() {
         if (auto d = steuerung_.HinRueckrundeClick())
             Unterdialog(new TSplHinRuckForm(std::move(d), this));
     });
-    for (QWidget* k : std::initializer_list<QWidget*>{neuerSpieler_, spielerBearbeiten_,
-                                                      spielerLoeschen_, kampflos_,
-                                                      listeImportieren_, hinRueckrunde_})
+    for (QWidget* k :
+         std::initializer_list<QWidget*>{neuerSpieler_, spielerBearbeiten_, spielerLoeschen_,
+                                         kampflos_, listeImportieren_, hinRueckrunde_})
         knoepfe->addWidget(k);
     knoepfe->addStretch();
     raster->addLayout(knoepfe, 0, 2, 6, 1);
@@ -249,7 +252,8 @@ QWidget* TTeam::SeiteSpieler() {
     sperrZeile_->setObjectName(QStringLiteral("SperrZeile"));
     sperrAendern_ = Knopf("Ändern", "SperrAendern", seite);
     connect(sperrAendern_, &QPushButton::clicked, this, [this] {
-        if (auto d = steuerung_.SperrAendernClick()) Unterdialog(new TSperrspieler(std::move(d), this));
+        if (auto d = steuerung_.SperrAendernClick())
+            Unterdialog(new TSperrspieler(std::move(d), this));
     });
     sperre->addWidget(sperrZeile_, 1);
     sperre->addWidget(sperrAendern_);
@@ -281,9 +285,8 @@ QWidget* TTeam::SeiteTeamdaten() {
         auto* e = new QLineEdit(teamdaten_);
         e->setObjectName(QString::fromUtf8(name));
         e->setMaxLength(5);
-        connect(e, &QLineEdit::textEdited, this, [this, aenderung](const QString& t) {
-            (steuerung_.*aenderung)(t.toStdString());
-        });
+        connect(e, &QLineEdit::textEdited, this,
+                [this, aenderung](const QString& t) { (steuerung_.*aenderung)(t.toStdString()); });
         connect(e, &QLineEdit::editingFinished, this, [this, verlassen] {
             if (!zeichnet_ && !geschlossen_) Nach([this, verlassen] { (steuerung_.*verlassen)(); });
         });
@@ -309,14 +312,15 @@ QWidget* TTeam::SeiteTeamdaten() {
     const auto haken = [&](const char* text, const char* name, void (Team::*klick)()) {
         auto* c = new QCheckBox(QString::fromUtf8(text), teamdaten_);
         c->setObjectName(QString::fromUtf8(name));
-        connect(c, &QCheckBox::clicked, this, [this, klick] { Nach([this, klick] { (steuerung_.*klick)(); }); });
+        connect(c, &QCheckBox::clicked, this,
+                [this, klick] { Nach([this, klick] { (steuerung_.*klick)(); }); });
         raster->addWidget(c, z++, 0, 1, 3);
         return c;
     };
     zurueckgezogen_ = haken("Das Team wurde vom Spielbetrieb zurückgezogen", "Zurueckgezogen",
                             &Team::ZurueckgezogenClick);
-    gestrichen_ = haken("Das Team wurde vom Spielbetrieb gestrichen", "Gestrichen",
-                        &Team::GestrichenClick);
+    gestrichen_ =
+        haken("Das Team wurde vom Spielbetrieb gestrichen", "Gestrichen", &Team::GestrichenClick);
     verlegBefreit_ = haken("Das Team wurde von den Verlegungsgebühren befreit", "VerlegBefreit",
                            &Team::VerlegBefreitClick);
 
@@ -352,8 +356,9 @@ QWidget* TTeam::SeiteVermerke() {
         l->addWidget(m, 1);
         return m;
     };
-    vermerkOffiziell_ = memo("Offizieller Vermerk (z.B. im HTML Export veröffentlicht):",
-                             "VermerkOffiziell", &Team::VermerkOffiziellChange);
+    vermerkOffiziell_ =
+        memo("Offizieller Vermerk (z.B. im HTML Export veröffentlicht):", "VermerkOffiziell",
+             &Team::VermerkOffiziellChange);
     vermerkIntern_ = memo("Interner Vermerk (Wird nur ZEMO-Intern agezeigt !) :", "VermerkIntern",
                           &Team::VermerkInternChange);
     aenderungenUebernehmen_ = Knopf("Änderungen übernehmen", "AenderungenUebernehmen", vermerke_);

@@ -53,8 +53,8 @@ private:
     QListWidget* teamListe_;
     QListWidget* slotSpalte_;
     QToolButton *teamHoch_, *teamRunter_;
-    QPushButton *neuesTeam_, *vereinsnameAendern_, *teamLoeschen_, *importieren_,
-        *exportieren_, *quittungen_, *teamcheck_;
+    QPushButton *neuesTeam_, *vereinsnameAendern_, *teamLoeschen_, *importieren_, *exportieren_,
+        *quittungen_, *teamcheck_;
     QTabWidget* seiten_;
 
     // "Spieler"

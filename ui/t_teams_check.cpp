@@ -102,8 +102,8 @@ void TTeamsCheck::Aktualisieren() {
     runde_->setCurrentIndex(steuerung_->RundeIndex);
     stammMin_->setCurrentIndex(steuerung_->StammMinIndex);
     ersatzMin_->setCurrentIndex(steuerung_->ErsatzMinIndex);
-    const QString text = QText(steuerung_->BerichtText()).replace(QStringLiteral("\r\n"),
-                                                                   QStringLiteral("\n"));
+    const QString text =
+        QText(steuerung_->BerichtText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (bericht_->toPlainText() != text) bericht_->setPlainText(text);
     zeichnet_ = false;
 }

@@ -19,8 +19,7 @@ QPushButton* TVerwaltung::Knopf(const QString& name, const QString& text) {
     return k;
 }
 
-TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(a) {
+TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a), steuerung_(a) {
     setObjectName(QStringLiteral("TVerwaltung"));
     setWindowTitle(QStringLiteral("ZEMO - Datei Verwaltung"));
     setMinimumWidth(460);
@@ -37,7 +36,7 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern)
     auto* credits = Knopf("Credits", "Credits");
     auto* einstellungen = Knopf("Einstellungen", "Einstellungen");
     auto* beenden = Knopf("Beenden", "ZEMO beenden");
-    QPushButton* reihe[] = {neu, laden, Speichern_, Backup_, uebergreifend,
+    QPushButton* reihe[] = {neu, laden,   Speichern_,    Backup_, uebergreifend,
                             ftp, credits, einstellungen, beenden};
     for (int i = 0; i < 9; ++i) raster->addWidget(reihe[i], i / 2, i % 2);
     spalte->addLayout(raster);

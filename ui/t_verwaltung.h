@@ -19,8 +19,8 @@ public:
     Verwaltung& steuerung() { return steuerung_; }
 
 signals:
-    void ligaBereit();          // a league was created or loaded
-    void beendenGewuenscht();   // "ZEMO beenden"
+    void ligaBereit();         // a league was created or loaded
+    void beendenGewuenscht();  // "ZEMO beenden"
     void creditsGewuenscht();
 
 protected:

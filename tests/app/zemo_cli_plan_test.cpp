@@ -65,9 +65,7 @@ struct PlanLiga {
     fs::path datei = u.ordner / "Files/Kreis.Lga";
 };
 
-PaarungsMatrix Original() {
-    return *MatrixLesen(Quelldatei("Files/Original.Par"));
-}
+PaarungsMatrix Original() { return *MatrixLesen(Quelldatei("Files/Original.Par")); }
 
 // Row r of the table for m positions as pairs of team slots: the teams stand on the positions
 // in slot order, so position p is slot p.

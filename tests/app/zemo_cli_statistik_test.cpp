@@ -39,7 +39,7 @@ std::vector<std::string> Zeilen(const std::string& text) {
 //     Ost, Cox beats Gans 3:2, Fink beats Ernst 3:2;
 //   Rückrunde 10.01.2026 Ost - Nord 2:9 as a final score alone (no sets, no games).
 class ZemoCliStatistik : public ::testing::Test {
-  protected:
+protected:
     ZemoCliStatistik() : b(u.a()) {
         test::SystemEintragen(u.a(), 1, test::Sechser());
         LigaDaten& l = u.liga();

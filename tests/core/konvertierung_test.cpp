@@ -12,10 +12,10 @@
 
 #include <array>
 #include <map>
-#include <tuple>
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "alte_liga.h"
@@ -63,6 +63,8 @@ Spalten Alle(const std::string& s) { return {s, s, s, s, s, s, s, s}; }
 
 // --- the old layouts -------------------------------------------------------------------
 
+// The layout tables keep one field a line, old offsets in columns.
+// clang-format off
 std::vector<Zeile> TeamZeilen() {
     std::vector<Zeile> z = {
         {"Name", Art::Text, 0, Alle("0")},
@@ -312,6 +314,7 @@ std::vector<Zeile> EinstellungsZeilen() {
     }
     return z;
 }
+// clang-format on
 
 // --- filling an old file and checking the new record ------------------------------------
 
@@ -359,13 +362,15 @@ public:
     Fuellung(int g, Roh& alt, const Roh& reset) : g_(g), alt_(alt), reset_(reset) {}
 
     // Fills one slot: old slot at `altBasis`, new slot at `neuBasis`.
-    void Slot(const std::vector<Zeile>& zeilen, long altBasis, long neuBasis, const std::string& wo) {
+    void Slot(const std::vector<Zeile>& zeilen, long altBasis, long neuBasis,
+              const std::string& wo) {
         for (const Zeile& z : zeilen)
             for (int i = 0; i < z.anzahl; ++i) {
                 const long neu = neuBasis + z.neu + long(i) * z.schrittNeu;
                 const std::string& q = z.alt[g_];
                 const int vorhanden = z.anzahlAlt[g_] ? z.anzahlAlt[g_] : z.anzahl;
-                Erwartung e{wo + " " + z.feld + " #" + std::to_string(i + 1), z.art, neu, z.laenge, {}};
+                Erwartung e{
+                    wo + " " + z.feld + " #" + std::to_string(i + 1), z.art, neu, z.laenge, {}};
                 if (q == X || i >= vorhanden) {
                     e.wert = Lesen(reset_, z.art, neu, z.laenge);
                 } else if (q[0] == '=') {
@@ -401,7 +406,9 @@ private:
         if (auto it = geschrieben_.find(von); it != geschrieben_.end()) return it->second;
         switch (art) {
             case Art::Text: alt_.text(p, w_.text()); break;
-            case Art::Byte: alt_.u8(p, std::uint8_t(festerByte >= 0 ? festerByte : w_.byte())); break;
+            case Art::Byte:
+                alt_.u8(p, std::uint8_t(festerByte >= 0 ? festerByte : w_.byte()));
+                break;
             case Art::I16: {
                 const int v = w_.zahl();
                 alt_.u8(p, std::uint8_t(v));
@@ -411,7 +418,8 @@ private:
             case Art::I32: alt_.i32(p, w_.zahl()); break;
             case Art::F64: alt_.f64(p, w_.f64()); break;
             case Art::Roh:
-                for (int k = 0; k < laenge; ++k) alt_.u8(p + std::size_t(k), std::uint8_t(w_.byte()));
+                for (int k = 0; k < laenge; ++k)
+                    alt_.u8(p + std::size_t(k), std::uint8_t(w_.byte()));
                 break;
         }
         return geschrieben_[von] = Lesen(alt_, art, von, laenge);
@@ -444,16 +452,18 @@ TEST_P(JedeGeneration, JedesFeldKommtAnSeinenPlatz) {
     fuellung.Slot(EinstellungsZeilen(), 0, 0, "Einstellungen");
     const auto team = TeamZeilen();
     for (int t = 1; t <= 16; ++t)
-        fuellung.Slot(team, long(t - 1) * f.teamGroesse, long(TeamOffset(t)), "Team " + std::to_string(t));
+        fuellung.Slot(team, long(t - 1) * f.teamGroesse, long(TeamOffset(t)),
+                      "Team " + std::to_string(t));
     const auto spieler = SpielerZeilen();
     for (int p = 1; p <= 250; ++p)
-        fuellung.Slot(spieler, f.spielerOffset + long(p - 1) * f.spielerGroesse, long(SpielerOffset(p)),
-                      "Spieler " + std::to_string(p));
+        fuellung.Slot(spieler, f.spielerOffset + long(p - 1) * f.spielerGroesse,
+                      long(SpielerOffset(p)), "Spieler " + std::to_string(p));
     const auto spiel = SpielZeilen();
     for (int h = 1; h <= 2; ++h)
         for (int s = 1; s <= 140; ++s)
-            fuellung.Slot(spiel, f.spielOffset + long(h - 1) * f.rueckrunde + long(s - 1) * f.spielGroesse,
-                          long(SpielOffset(h, s)), "Spiel " + std::to_string(h) + "/" + std::to_string(s));
+            fuellung.Slot(
+                spiel, f.spielOffset + long(h - 1) * f.rueckrunde + long(s - 1) * f.spielGroesse,
+                long(SpielOffset(h, s)), "Spiel " + std::to_string(h) + "/" + std::to_string(s));
     // Leave the last Hinrunde slots free so that a recomputed LetzteHinSpiel shows.
     for (int s = 131; s <= 140; ++s) {
         const long von = f.spielOffset + long(s - 1) * f.spielGroesse;
@@ -478,7 +488,8 @@ TEST_P(JedeGeneration, JedesFeldKommtAnSeinenPlatz) {
         if (soll == "=L") soll = std::to_string(neu.u8(211694));
         if (soll == "=R") soll = "130";
         const std::string ist = Lesen(neu, e.art, e.neu, e.laenge);
-        if (ist != soll && ++fehler <= 30) ADD_FAILURE() << e.feld << ": " << ist << " statt " << soll;
+        if (ist != soll && ++fehler <= 30)
+            ADD_FAILURE() << e.feld << ": " << ist << " statt " << soll;
     }
     EXPECT_EQ(fehler, 0);
     // The fill reached every kind of field.
@@ -510,8 +521,8 @@ protected:
 
 TEST_F(Konvertierung, DateiGrossenOhneGenerationWerdenOhneFrageAbgelehnt) {
     // Between the ranges, just outside them, and inside a range but shorter than the record.
-    for (int groesse : {49999, 54000, 56000, 56500, 56999, 61000, 69999, 76000, 84999, 91000, 100000,
-                        106999, 107010, 108000, 143799, 145800, 206799, 207800}) {
+    for (int groesse : {49999, 54000, 56000, 56500, 56999, 61000, 69999, 76000, 84999, 91000,
+                        100000, 106999, 107010, 108000, 143799, 145800, 206799, 207800}) {
         u.benutzer.protokoll.clear();
         Roh r(std::string(std::size_t(groesse), '\0'));
         // a plausible season wherever a generation would look for one
@@ -526,7 +537,8 @@ TEST_F(Konvertierung, DateiGrossenOhneGenerationWerdenOhneFrageAbgelehnt) {
 
 TEST_F(Konvertierung, JedeGroesseImBereichWaehltIhreGeneration) {
     // The record is read from the start; a file up to the range's end is the same generation.
-    const std::array<int, 8> obergrenze = {55999, 60999, 76999, 77999, 90999, 107999, 145799, 207799};
+    const std::array<int, 8> obergrenze = {55999, 60999,  76999,  77999,
+                                           90999, 107999, 145799, 207799};
     for (int g = 0; g < 8; ++g)
         for (int groesse : {kAlteFormate[g].satz, obergrenze[g]}) {
             u.benutzer.protokoll.clear();
@@ -535,8 +547,8 @@ TEST_F(Konvertierung, JedeGroesseImBereichWaehltIhreGeneration) {
             DateiSchreiben(Datei("G.Lga"), bytes);
             u.benutzer.antworten.push_back(Antwort::Nein);
             EXPECT_FALSE(LigaKonvertieren(u.a(), Datei("G.Lga")));
-            EXPECT_EQ(u.benutzer.texte(),
-                      (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[g]), kNichtGeladen}))
+            EXPECT_EQ(u.benutzer.texte(), (std::vector<std::string>{
+                                              KonvertierungsFrage(kAlteFormate[g]), kNichtGeladen}))
                 << "G" << g + 1 << " " << groesse;
         }
 }
@@ -546,9 +558,10 @@ TEST_F(Konvertierung, UnplausibleSaisonWirdAbgelehnt) {
         int g, saison;
         bool angenommen;
     };
-    for (const Fall& c : {Fall{0, 0, false}, Fall{0, 2600, true}, Fall{0, -5, true}, Fall{1, 0, false},
-                          Fall{1, 2600, false}, Fall{1, 2500, false}, Fall{1, 2499, true},
-                          Fall{4, 2500, false}, Fall{7, 0, false}, Fall{7, 99999, false}, Fall{7, 2024, true}}) {
+    for (const Fall& c :
+         {Fall{0, 0, false}, Fall{0, 2600, true}, Fall{0, -5, true}, Fall{1, 0, false},
+          Fall{1, 2600, false}, Fall{1, 2500, false}, Fall{1, 2499, true}, Fall{4, 2500, false},
+          Fall{7, 0, false}, Fall{7, 99999, false}, Fall{7, 2024, true}}) {
         u.benutzer.protokoll.clear();
         DateiSchreiben(Datei("S.Lga"), AlteLiga(c.g, c.saison).b);
         if (c.angenommen) u.benutzer.antworten.push_back(Antwort::Nein);
@@ -566,9 +579,11 @@ TEST_F(Konvertierung, NachDerKonvertierungLaedtDieDateiDirekt) {
     DateiSchreiben(Datei("Kreis.Lga"), alt.b);
     u.benutzer.antworten.push_back(Antwort::Ja);
     EXPECT_EQ(Laden(Datei("Kreis.Lga")), LadeErgebnis::Konvertiert);
-    EXPECT_EQ(u.benutzer.texte(), (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[2]), kKonvertiert}));
+    EXPECT_EQ(u.benutzer.texte(),
+              (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[2]), kKonvertiert}));
     EXPECT_EQ(u.liga().team(1).Name.get(), "TTC Alt");
-    EXPECT_EQ(u.liga().Einstellungen.DateiName.get(), "Kreis3") << "the name carried in the old file";
+    EXPECT_EQ(u.liga().Einstellungen.DateiName.get(), "Kreis3")
+        << "the name carried in the old file";
     EXPECT_EQ(u.liga().Einstellungen.Saison.get(), 2011);
     EXPECT_TRUE(fs::exists(u.ordner / "Bericht/Vorher/1_3.txt")) << "another league's report stays";
 
@@ -584,9 +599,10 @@ TEST_F(Konvertierung, OhneBrauchbarenNamenInDerAltenDateiGiltDerDateiname) {
     struct Fall {
         std::string alt, erwartet;
     };
-    for (const Fall& c : {Fall{"", "Bezirksliga"}, Fall{"../../etc", "Bezirksliga"}, Fall{"..", "Bezirksliga"},
-                          Fall{"a/b", "Bezirksliga"}, Fall{"a\\b", "Bezirksliga"}, Fall{"Kreis\r1", "Bezirksliga"},
-                          Fall{"Kreis 1", "Kreis 1"}, Fall{"BezLiga2001", "BezLiga2001"}}) {
+    for (const Fall& c :
+         {Fall{"", "Bezirksliga"}, Fall{"../../etc", "Bezirksliga"}, Fall{"..", "Bezirksliga"},
+          Fall{"a/b", "Bezirksliga"}, Fall{"a\\b", "Bezirksliga"}, Fall{"Kreis\r1", "Bezirksliga"},
+          Fall{"Kreis 1", "Kreis 1"}, Fall{"BezLiga2001", "BezLiga2001"}}) {
         fs::remove(Datei("Bezirksliga.alt"));
         DateiSchreiben(Datei("Bezirksliga.Lga"), AlteLiga(6, 2015, c.alt).b);
         u.benutzer.antworten.push_back(Antwort::Ja);
@@ -628,7 +644,8 @@ TEST_F(Konvertierung, AblehnenLeertDieLigaUndLaesstDieDateiUndFremdeBerichte) {
     DateiSchreiben(Datei("Nein.Lga"), alt);
     u.benutzer.antworten.push_back(Antwort::Nein);
     EXPECT_EQ(Laden(Datei("Nein.Lga")), LadeErgebnis::Fehlgeschlagen);
-    EXPECT_EQ(u.benutzer.texte(), (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[5]), kNichtGeladen}));
+    EXPECT_EQ(u.benutzer.texte(),
+              (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[5]), kNichtGeladen}));
     EXPECT_EQ(DateiInhalt(Datei("Nein.Lga")), alt);
     EXPECT_FALSE(fs::exists(Datei("Nein.alt")));
     EXPECT_FALSE(u.liga().team(1).belegt()) << "an empty league";
@@ -655,7 +672,8 @@ TEST_F(Konvertierung, G4JedesSpielBekommtDasSystemDerLiga) {
     u.benutzer.antworten.push_back(Antwort::Ja);
     ASSERT_TRUE(LigaKonvertieren(u.a(), Datei("G4.Lga")));
     for (int h = 1; h <= 2; ++h)
-        for (int s = 1; s <= 140; ++s) ASSERT_EQ(u.liga().spiel(h, s).Spielsystem, 7) << h << "/" << s;
+        for (int s = 1; s <= 140; ++s)
+            ASSERT_EQ(u.liga().spiel(h, s).Spielsystem, 7) << h << "/" << s;
     EXPECT_EQ(u.liga().Einstellungen.LetzteHinSpiel, 6);
 }
 
@@ -667,7 +685,8 @@ TEST_F(Konvertierung, EineVorhandeneAltDateiWirdNieUeberschrieben) {
     DateiSchreiben(Datei("Liga.alt"), "eine andere Sicherung");
     u.benutzer.antworten.push_back(Antwort::Ja);
     EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Fehlgeschlagen);
-    EXPECT_EQ(u.benutzer.texte(), (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[7]), kSpeicherFehler}));
+    EXPECT_EQ(u.benutzer.texte(),
+              (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[7]), kSpeicherFehler}));
     EXPECT_EQ(DateiInhalt(Datei("Liga.alt")), "eine andere Sicherung");
     EXPECT_EQ(DateiInhalt(Datei("Liga.Lga")), alt);
     EXPECT_TRUE(LigaBytes(u.liga()) == vorher) << "the league in memory stays";

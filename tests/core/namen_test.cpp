@@ -18,7 +18,7 @@ TEST(TeamNrText, TabelleUndZusatz) {
     EXPECT_EQ(TeamNrEintrag(2, 3), "III");
     EXPECT_EQ(TeamNrEintrag(3, 1), "");
     EXPECT_EQ(TeamNrEintrag(3, 7), "7");
-    EXPECT_EQ(TeamNrEintrag(0, 0), "");   // out of the table
+    EXPECT_EQ(TeamNrEintrag(0, 0), "");  // out of the table
     EXPECT_EQ(TeamNrEintrag(0, 16), "");
     EXPECT_EQ(TeamNrEintrag(4, 1), "");
 

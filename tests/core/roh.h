@@ -52,12 +52,8 @@ struct Roh {
 };
 
 // Offsets of slots in the file.
-constexpr std::size_t TeamOffset(int t) {
-    return std::size_t(t - 1) * 3024;
-}
-constexpr std::size_t SpielerOffset(int p) {
-    return 48384 + std::size_t(p - 1) * 96;
-}
+constexpr std::size_t TeamOffset(int t) { return std::size_t(t - 1) * 3024; }
+constexpr std::size_t SpielerOffset(int p) { return 48384 + std::size_t(p - 1) * 96; }
 constexpr std::size_t SpielOffset(int h, int s) {
     return 72384 + std::size_t(h - 1) * 69440 + std::size_t(s - 1) * 496;
 }

@@ -66,7 +66,7 @@ Heimfolge HeimfolgeMessen(const std::vector<Runde>& tabelle, int m) {
 }
 
 class Paarungsmatrix : public ::testing::Test {
-  protected:
+protected:
     std::string bytes = test::DateiInhalt(test::Quelldatei("Files/Original.Par"));
 };
 

@@ -42,7 +42,7 @@ constexpr Erwartet kErwartet[] = {
 };
 
 class Systemkatalog : public ::testing::Test {
-  protected:
+protected:
     // The test program folder holds a copy of the committed catalogue.
     void SetUp() override {
         ASSERT_EQ(SystemKatalogLaden(u.a()), KatalogStatus::Geladen);

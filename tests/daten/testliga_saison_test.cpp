@@ -31,7 +31,7 @@ constexpr int kSieg = 9;
 constexpr int kGespielteRueckrunde = 15;  // three match days of five matches
 
 class TestligaSaison : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(LigaDateiLesen(test::Quelldatei("Files/Test.Lga"), liga), Lesestatus::Ok);
         plan = werkzeuge::TestligaErzeugen(*TextZuDatum(ZEMO_TESTLIGA_DATUM), true, false);
@@ -49,9 +49,7 @@ class TestligaSaison : public ::testing::Test {
     std::unique_ptr<LigaDaten> plan;  // the same league before any result
 };
 
-double Datum(const SpielDaten& m) {
-    return TextZuDatum(m.Datum.get()).value_or(0);
-}
+double Datum(const SpielDaten& m) { return TextZuDatum(m.Datum.get()).value_or(0); }
 
 // The game code of a set count: "3:0" 1 .. "0:3" 6; 0 for an unfinished game.
 int ErgebnisCodeAus(int heim, int gast) {
@@ -254,7 +252,8 @@ TEST_F(TestligaSaison, AufstellungenAusDemKader) {
                 kleinster[d] = std::min(rang[p1], rang[p2]);
             }
             EXPECT_EQ(imDoppel.size(), 6u);
-            EXPECT_TRUE(summe[2] > summe[1] || (summe[2] == summe[1] && kleinster[2] > kleinster[1]))
+            EXPECT_TRUE(summe[2] > summe[1] ||
+                        (summe[2] == summe[1] && kleinster[2] > kleinster[1]))
                 << summe[1] << " " << summe[2];
             if (h == 1) hinrunde[t].push_back({Datum(m), dabei});
         }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 using test::Umgebung;
 
 class Testliga : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_EQ(LigaDateiLesen(test::Quelldatei("Files/Test.Lga"), liga), Lesestatus::Ok);
     }
@@ -196,7 +196,7 @@ TEST_F(Testliga, EinigeSpielerMerkmaleSindGesetzt) {
 
 // The sample as the schedule leaves it, before any result is entered.
 class TestligaSpielplan : public ::testing::Test {
-  protected:
+protected:
     std::unique_ptr<LigaDaten> plan =
         werkzeuge::TestligaErzeugen(*TextZuDatum(ZEMO_TESTLIGA_DATUM), true, false);
     const LigaDaten& liga = *plan;

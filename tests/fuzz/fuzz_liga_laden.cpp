@@ -22,7 +22,7 @@ using namespace zemo;
 // Answers every question as the input's last bit says, so both ways through the conversion
 // of older files are taken.
 class BitBenutzer final : public SkriptBenutzer {
-  public:
+public:
     bool ja = false;
     Antwort Frage(std::string_view text, Knoepfe) override {
         protokoll.push_back({MeldungsArt::Frage, std::string(text)});

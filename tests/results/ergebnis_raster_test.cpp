@@ -22,7 +22,7 @@ using test::Quelldatei;
 constexpr std::array<bool, kSpieleJeSpiel> kKeineBeidenKampflos{};
 
 class ErgebnisRasterTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
         u.liga().Einstellungen.Saison.set(2026);

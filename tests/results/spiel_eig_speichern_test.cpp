@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using namespace spiel_eig_text;
 
 class SpielEigSpeichernTest : public ::testing::Test, protected test::SpielBau {
-  protected:
+protected:
     std::unique_ptr<SpielEig> Oeffnen(int h, int s) { return std::make_unique<SpielEig>(a, h, s); }
 
     // Slot 1 of the Hinrunde with both line-ups as preselected and all doubles in roster

@@ -19,7 +19,7 @@ namespace {
 using namespace spiel_eig_text;
 
 class SpielEigTest : public ::testing::Test, protected test::SpielBau {
-  protected:
+protected:
     std::unique_ptr<SpielEig> Oeffnen(int h, int s) { return std::make_unique<SpielEig>(a, h, s); }
 
     std::vector<std::string> Zeilen(const SpielEig& d, int seite) { return d.Kader[seite].Zeilen; }

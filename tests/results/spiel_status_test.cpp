@@ -20,7 +20,7 @@ using test::DateiInhalt;
 using test::Quelldatei;
 
 class SpielStatusTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
         e().Saison.set(2026);  // the season runs from 01.01.2026 to 31.12.2027

@@ -22,7 +22,7 @@ const std::string kSystemHinweis =
     "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen Paarungen !";
 
 class GrunddatenTest : public ::testing::Test {
-  protected:
+protected:
     test::GrundUmgebung u;
     SkriptBenutzer& b = u.benutzer;
     LigaEinstellungen& e = u.liga().Einstellungen;
@@ -783,7 +783,7 @@ TEST_F(GrunddatenTest, HilfeKnoepfeZeigenIhrenText) {
 // --- import ------------------------------------------------------------------------------
 
 class GrunddatenImportTest : public GrunddatenTest {
-  protected:
+protected:
     const std::string kFrage = "Wollen Sie die Stammdaten aus einer\randeren Liga importieren ?";
 
     // The settings ranges the import takes, as offsets into the record.

@@ -24,7 +24,7 @@ struct SystemWerte {
 };
 
 class KatalogBauer {
-  public:
+public:
     KatalogBauer() : bytes_(1840, '\0') {}
 
     KatalogBauer& system(int n, const SystemWerte& w) {
@@ -60,7 +60,7 @@ class KatalogBauer {
     }
     const std::string& bytes() const { return bytes_; }
 
-  private:
+private:
     void text(std::size_t o, std::size_t n, std::string_view utf8) {
         const std::string t = Utf8ZuCp1252(utf8).substr(0, n);
         bytes_[o] = char(t.size());

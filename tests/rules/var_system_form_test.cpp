@@ -11,7 +11,7 @@ namespace zemo {
 namespace {
 
 class VarSystemFormTest : public ::testing::Test {
-  protected:
+protected:
     VarSystemFormTest() { test::SystemEintragen(u.a().katalog, 7, "Braunschweig", "3er"); }
 
     test::GrundUmgebung u;  // slots 1, 4 and 7

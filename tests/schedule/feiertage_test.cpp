@@ -119,7 +119,7 @@ TEST(Feiertage, LandesfeiertageUndSonderregeln) {
 }
 
 class FeiertagDialog : public ::testing::Test {
-  protected:
+protected:
     Umgebung u;
     SkriptBenutzer& b = u.benutzer;
     LigaDaten& L = u.liga();

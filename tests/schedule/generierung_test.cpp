@@ -19,7 +19,7 @@ std::string Paar(const LigaDaten& L, int h, int s) {
 }
 
 class Generierung : public ::testing::Test {
-  protected:
+protected:
     Umgebung u;
     SkriptBenutzer& b = u.benutzer;
     LigaDaten& L = u.liga();
@@ -519,7 +519,7 @@ TEST_F(Generierung, SpielnummernNachStartStellenUndMultiplikator) {
 }
 
 class Heimrecht : public Generierung {
-  protected:
+protected:
     // The Rückrunde of table 4 creates (4,1) (3,2) (2,4) (1,3) (4,3) (2,1); a Hinrunde with
     // these very pairings makes every one of them a home-right question.
     void SetUp() override {

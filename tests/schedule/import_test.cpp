@@ -13,7 +13,7 @@ const std::string kBeispiel1 = "13, 11.11.06, 20:00, TSV Importstadt, ASV Erfolg
 const std::string kBeispiel2 = "11.11.06, TSV Importstadt, ASV Erfolgsstadt";
 
 class PlanImport : public ::testing::Test {
-  protected:
+protected:
     Umgebung u;
     SkriptBenutzer& b = u.benutzer;
     LigaDaten& L = u.liga();

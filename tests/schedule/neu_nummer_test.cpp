@@ -10,7 +10,7 @@ namespace zemo::test {
 namespace {
 
 class NeuNummer : public ::testing::Test {
-  protected:
+protected:
     Umgebung u;
     SkriptBenutzer& b = u.benutzer;
     LigaDaten& L = u.liga();

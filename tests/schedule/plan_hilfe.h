@@ -67,8 +67,6 @@ inline int SpieleDerRunde(const LigaDaten& liga, int h) {
     return n;
 }
 
-inline double D(int j, int m, int t) {
-    return DatumWert(j, m, t);
-}
+inline double D(int j, int m, int t) { return DatumWert(j, m, t); }
 
 }  // namespace zemo::test

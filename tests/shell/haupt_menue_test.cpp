@@ -47,8 +47,8 @@ TEST(HauptMenue, ServicePanelEntfaltetSichInZwoelfSchritten) {
 TEST(HauptMenue, NurDieDateiverwaltungLaesstGespeichertStehen) {
     Umgebung u;
     Main m(u.a());
-    for (Bereich b : {Bereich::Grunddaten, Bereich::Teams, Bereich::Ergebnisse,
-                      Bereich::Statistik}) {
+    for (Bereich b :
+         {Bereich::Grunddaten, Bereich::Teams, Bereich::Ergebnisse, Bereich::Statistik}) {
         u.a().Gespeichert = true;
         m.MausUeberBereich(b);
         m.BereichClick(b);
@@ -64,8 +64,8 @@ TEST(HauptMenue, ErgebnisseBeginnenImErstenHalbjahrMitDerRueckrunde) {
     struct Fall {
         int jahr, monat, tag, runde;
     };
-    for (const Fall& f : {Fall{2026, 6, 30, 2}, Fall{2026, 7, 1, 1}, Fall{2027, 1, 1, 2},
-                          Fall{2026, 12, 31, 1}}) {
+    for (const Fall& f :
+         {Fall{2026, 6, 30, 2}, Fall{2026, 7, 1, 1}, Fall{2027, 1, 1, 2}, Fall{2026, 12, 31, 1}}) {
         Umgebung u;
         u.uhr.stellen(DatumWert(f.jahr, f.monat, f.tag) + 0.75);
         Main m(u.a());
@@ -87,8 +87,7 @@ TEST(HauptMenue, ProjektschildOeffnetDenLigaordnerNurNachJa) {
 
 TEST(HauptMenue, HerstellerseitenKommenAusDenEinstellungen) {
     Umgebung u;
-    DateiSchreiben(u.ordner / "Setting.ini",
-                   "[Hersteller]\r\nHomepage=https://example.org/\r\n");
+    DateiSchreiben(u.ordner / "Setting.ini", "[Hersteller]\r\nHomepage=https://example.org/\r\n");
     Main m(u.a());
     u.benutzer.antworten = {Antwort::Nein, Antwort::Ja, Antwort::Ja};
     m.HerstellerClick();

@@ -59,7 +59,8 @@ TEST(Verwaltung, LadenUndSpeichernSchreibtInDenLigaordner) {
     u.benutzer.dateien = {fremd};
     EXPECT_TRUE(v.LigaLadenClick());
     EXPECT_EQ(u.benutzer.letzterStart, u.a().pfade.Pfad_Files);
-    EXPECT_EQ(u.benutzer.letzterFilter, "Tischtennis Liga Daten (*.Lga)|*.Lga|Autosave Dateien|*.tmp");
+    EXPECT_EQ(u.benutzer.letzterFilter,
+              "Tischtennis Liga Daten (*.Lga)|*.Lga|Autosave Dateien|*.tmp");
     EXPECT_EQ(u.liga().Einstellungen.Liga.get(), "Kreisliga Nord");
     EXPECT_EQ(u.a().Projektname, "Kreis");
     EXPECT_TRUE(u.a().Gespeichert);
@@ -179,9 +180,9 @@ TEST(LigaName, OhneVorlagenWirdDerOrdnerWiederEntfernt) {
     LigaName d(u.a());
     d.LigaNChange("Kreis");
     EXPECT_FALSE(d.UebernehmenClick());
-    EXPECT_EQ(u.benutzer.texte(),
-              std::vector<std::string>{"Fehler beim Erstellen der HTML-Dateien.\r"
-                                       "Eventuell existiert das \"Vorlagen\"-Verzeichniss nicht !"});
+    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>{
+                                      "Fehler beim Erstellen der HTML-Dateien.\r"
+                                      "Eventuell existiert das \"Vorlagen\"-Verzeichniss nicht !"});
     EXPECT_FALSE(fs::exists(u.a().pfade.Pfad_HTML / "Kreis"));
     EXPECT_FALSE(fs::exists(u.a().pfade.Pfad_Files / "Kreis.Lga"));
 }

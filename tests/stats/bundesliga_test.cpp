@@ -84,7 +84,7 @@ std::vector<Begegnung> SpieleLesen() {
 }
 
 class BundesligaTest : public ::testing::Test {
-  protected:
+protected:
     BundesligaTest() : b(u.a()), r(u.a()), begegnungen(SpieleLesen()) {
         // At most five games: A1-B2, A2-B1, A3-B3, A1-B1, the doubles; decided at three.
         SystemEintragen(u.a(), 1, Bundesliga());

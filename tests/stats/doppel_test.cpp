@@ -14,7 +14,7 @@ namespace {
 // Sixteen-game system: game 1 is home doubles 1 against away doubles 2, game 2 home 2 against
 // away 1, game 3 the two doubles 3, game 16 the two doubles 1.
 class DoppelTest : public ::testing::Test {
-  protected:
+protected:
     DoppelTest() : b(u.a()), r(u.a()) {
         SystemEintragen(u.a(), 1, Sechser());
         L().Einstellungen.Spielsystem = 1;
@@ -202,7 +202,7 @@ TEST_F(DoppelTest, SpielOhneEigenesSystemStelltDieLigaNichtUm) {
 // --- rankings ----------------------------------------------------------------------------
 
 class DoppelRanglisteTest : public DoppelTest {
-  protected:
+protected:
     // Pair slots 1..5 with (wins, losses, matches) per doubles number.
     void Setze(int i, int p, int q, std::array<int, 3> s, std::array<int, 3> n,
                std::array<int, 3> e) {

@@ -14,7 +14,7 @@ namespace {
 
 // Two teams of six; A's players are slots 1..6, B's 7..12, at line-up positions 1..6.
 class EinzelTest : public ::testing::Test {
-  protected:
+protected:
     EinzelTest() : b(u.a()), r(u.a()) {
         SystemEintragen(u.a(), 1, Sechser());
         SystemEintragen(u.a(), 2, Vierer());
@@ -212,7 +212,7 @@ struct QuotientFall {
 };
 
 class QuotientTest : public EinzelTest {
-  protected:
+protected:
     QuotientTest() {
         SystemEintragen(u.a(), 3, {"Zwei", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}, 4, 0, 3, 0});
         SystemEintragen(u.a(), 4, {"Eins", {{1, 1}, {2, 2}, {3, 3}}, 3, 0, 2, 2});

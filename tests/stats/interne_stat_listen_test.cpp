@@ -15,7 +15,7 @@ namespace {
 // Two clubs with four players, a substitute and one played match: Nord beats Süd 4:1 with
 // all three doubles, Alt beating Ernst and Cox beating Berg in the singles.
 class InterneListenTest : public ::testing::Test {
-  protected:
+protected:
     InterneListenTest() : b(u.a()) {
         SystemEintragen(u.a(), 1, Sechser());
         u.liga().Einstellungen.Spielsystem = 1;

@@ -12,7 +12,7 @@ namespace zemo::test {
 namespace {
 
 class InterneStatTest : public ::testing::Test {
-  protected:
+protected:
     InterneStatTest() : b(u.a()) {
         SystemEintragen(u.a(), 1, Sechser());
         LigaEinstellungen& e = u.liga().Einstellungen;

@@ -76,7 +76,7 @@ inline void SystemEintragen(Anwendung& a, int slot, const SystemBau& b) {
 }
 
 class LigaBauer {
-  public:
+public:
     explicit LigaBauer(Anwendung& a) : L(a.L()) {}
 
     // A team in the first free slot.

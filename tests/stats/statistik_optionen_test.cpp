@@ -16,7 +16,7 @@ namespace {
 
 // The shipped sample league: real teams, players and results.
 class StatistikOptionenTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
         ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
@@ -45,8 +45,8 @@ TEST_F(StatistikOptionenTest, DieKategorienDesDialogsInSeinerReihenfolge) {
     std::vector<std::string> namen;
     for (const StatistikKategorie& k : StatistikKategorien()) namen.push_back(k.name);
     EXPECT_EQ(namen, (std::vector<std::string>{"Tabelle", "Spielplan", "Anschriften",
-                                               "Einzel Rangliste", "Doppel Rangliste",
-                                               "Bilanzen", "Sonstiges", "Kastentabelle"}));
+                                               "Einzel Rangliste", "Doppel Rangliste", "Bilanzen",
+                                               "Sonstiges", "Kastentabelle"}));
     EXPECT_FALSE(Kategorie("Kastentabelle").art) << "not in the internal view";
     EXPECT_TRUE(Kategorie("Anschriften").optionen.empty());
 }
@@ -139,8 +139,7 @@ TEST_F(StatistikOptionenTest, DieBeschriftungPasstZumTitelDesBerichts) {
           {"Spielerliste mit Spielerbilanzen (Hin)", {"Spielerbilanzen (Hinrunde)"}},
           {"Spielerliste mit Spielerbilanzen (Rück)", {"Spielerbilanzen (Rückrunde)"}},
           {"Spielerliste mit Geburtsdatum", {"Mannschaftsaufstellungen mit Geburtsdaten"}},
-          {"Aufstellung Hinrunde (nur wenn eingetragen)",
-           {"Mannschaftsaufstellungen (Hinrunde)"}},
+          {"Aufstellung Hinrunde (nur wenn eingetragen)", {"Mannschaftsaufstellungen (Hinrunde)"}},
           {"Aufstellung Rückrunde (nur wenn eingetragen)",
            {"Mannschaftsaufstellungen (Rückrunde)"}}}},
     };

@@ -12,7 +12,7 @@ namespace zemo::test {
 namespace {
 
 class TabelleTest : public ::testing::Test {
-  protected:
+protected:
     TabelleTest() : b(u.a()), r(u.a()) {
         SystemEintragen(u.a(), 1, Sechser());
         L().Einstellungen.Spielsystem = 1;
@@ -284,7 +284,7 @@ TEST_F(TabelleTest, UnentschiedenImDirektenVergleichDannEntscheidenDieSaetze) {
 }
 
 class ViererTest : public TabelleTest {
-  protected:
+protected:
     // Ten teams; the lower slot beats the higher one 9:0, so the table is slot order.
     ViererTest() {
         Teams(10);

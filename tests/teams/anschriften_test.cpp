@@ -100,8 +100,8 @@ TEST_F(Anschriften, LoeschenVonTypVierRueckenFuenfUndSechsInAllenTeamsNach) {
     EXPECT_EQ(titel()[3].get(), "Jugendwart");
     EXPECT_EQ(titel()[4].get(), "Presse");
     EXPECT_TRUE(titel()[5].leer());
-    EXPECT_EQ(f.Liste, (std::vector<std::string>{"Mannschaftsführer", "Halle",
-                                                 "Abteilungsleiter", "Jugendwart", "Presse"}));
+    EXPECT_EQ(f.Liste, (std::vector<std::string>{"Mannschaftsführer", "Halle", "Abteilungsleiter",
+                                                 "Jugendwart", "Presse"}));
     EXPECT_EQ(f.ListeIndex, 2);  // the type before the deleted one
     EXPECT_EQ(f.Bezeichnung, "Abteilungsleiter");
     for (int t = 1; t <= kTeams; ++t) {
@@ -119,9 +119,9 @@ TEST_F(Anschriften, NeueAdressartenFuellenVierBisSechsUndNichtMehr) {
     AdressOrgaForm f(u.a());
     u.benutzer.protokoll.clear();
     f.NeueAdressartClick();
-    EXPECT_EQ(u.benutzer.texte(),
-              std::vector<std::string>{
-                  "Es kann keine weitere Adressart aufgenommen werden (max.6) !"});
+    EXPECT_EQ(
+        u.benutzer.texte(),
+        std::vector<std::string>{"Es kann keine weitere Adressart aufgenommen werden (max.6) !"});
 
     titel()[4].leeren();
     titel()[5].leeren();

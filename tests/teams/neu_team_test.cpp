@@ -57,8 +57,8 @@ TEST_F(NeuTeamDialog, FelderUndCaption) {
     d.HilfeNrClick();
     d.HilfeClick();
     d.HilfeExtraClick();
-    EXPECT_EQ(u.benutzer.texte(), (std::vector<std::string>{kNeuTeamHilfeNr, kNeuTeamHilfe,
-                                                            kNeuTeamHilfeExtra}));
+    EXPECT_EQ(u.benutzer.texte(),
+              (std::vector<std::string>{kNeuTeamHilfeNr, kNeuTeamHilfe, kNeuTeamHilfeExtra}));
 }
 
 TEST_F(NeuTeamDialog, PruefungenInDieserReihenfolge) {

@@ -31,7 +31,7 @@ std::vector<int> KaderFolge(const LigaDaten& l, int t) {
 }
 
 class SpielerNeuSortieren : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
     u8 einsatz[kKaderPlaetze] = {1, 2, 3, 4};

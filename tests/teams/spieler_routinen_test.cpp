@@ -25,26 +25,26 @@ TEST(GebDatumPruefen, Faelle) {
         {"30.02.1980", ""},
         {"29.02.1984", "29.02.1984"},
         {"29.02.1985", ""},
-        {"1.2.123", ""},               // a year of 3 digits
-        {"1.2.5", ""},                 // a year of 1 digit
+        {"1.2.123", ""},  // a year of 3 digits
+        {"1.2.5", ""},    // a year of 1 digit
         {"1.2.85", "01.02.1985"},
         {"010205", "01.02.2005"},
         {"01021985", "01.02.1985"},
         {"29.02.00", "29.02.2000"},
         {"29.2.2010", ""},
-        {"5.6.09", "05.06.2009"},      // below 10: this century
-        {"5.6.10", "05.06.1910"},      // from 10: the last
+        {"5.6.09", "05.06.2009"},  // below 10: this century
+        {"5.6.10", "05.06.1910"},  // from 10: the last
         {".1.1980", ""},
         {"1.1.1980.", ""},
         {"1.1980", ""},
         {"0.1.1980", ""},
         {"32.1.1980", ""},
         {"1.13.1980", ""},
-        {"1.1.1899", ""},              // four digits below 1900
-        {"1.1.2027", "01.01.2027"},    // season 2026 + 1
+        {"1.1.1899", ""},            // four digits below 1900
+        {"1.1.2027", "01.01.2027"},  // season 2026 + 1
         {"1.1.2028", ""},
         {"1.1.19a0", ""},
-        {"12345", ""},                 // without dots only 6 or 8 characters
+        {"12345", ""},  // without dots only 6 or 8 characters
         {"1234567", ""},
         {"", ""},
     };
@@ -75,8 +75,7 @@ protected:
 };
 
 TEST_F(Routinen, KaderEintragEntfernenRuecktNachUndPflegtAktiveAufstellungen) {
-    for (int k = 1; k <= 4; ++k)
-        SpielerAnlegen(l, k, "V", "N" + std::to_string(k), 1, k);
+    for (int k = 1; k <= 4; ++k) SpielerAnlegen(l, k, "V", "N" + std::to_string(k), 1, k);
     TeamDaten& t = l.team(1);
     t.Kader[29] = t.Kader[3];  // even a full roster: entry 30 is cleared
     t.Kader[29].Ersatz.set("II/4");
@@ -197,9 +196,9 @@ TEST_F(Routinen, SpielerBereinigen) {
     EXPECT_TRUE(l.spieler(1).belegt());
     EXPECT_EQ(l.spieler(3).Vorname.get(), "Eva");
     EXPECT_EQ(l.spieler(3).Nachname.get(), "Schulz");
-    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>{
-                                      "Es trat ein Datenfehler bei Spieler Eva Schulz auf !\r"
-                                      "Bitte kontrollieren sie den Spieler."});
+    EXPECT_EQ(u.benutzer.texte(),
+              std::vector<std::string>{"Es trat ein Datenfehler bei Spieler Eva Schulz auf !\r"
+                                       "Bitte kontrollieren sie den Spieler."});
     EXPECT_TRUE(l.team(5).SperrName[0].leer());
     EXPECT_TRUE(l.team(5).SperrKenn[0].leer());
     EXPECT_EQ(l.team(1).SperrName[0].get(), "Bleibt");
@@ -248,7 +247,7 @@ TEST_F(Routinen, AufstellungBereinigen) {
     SpielerAnlegen(l, 1, "A", "A", 1, 1);
     SpielerAnlegen(l, 2, "B", "B", 1, 2);
     SpielerAnlegen(l, 3, "C", "C", 3, 1);  // in another team's roster
-    l.spieler(4).Nachname.set("D");       // occupied, in no roster of team 1
+    l.spieler(4).Nachname.set("D");        // occupied, in no roster of team 1
     TeamDaten& t = l.team(1);
     t.AufstellungAktiv[2] = 1;
     t.Aufstellung[2][0] = {2, 0};

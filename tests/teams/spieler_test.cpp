@@ -334,7 +334,7 @@ TEST_F(Spieler, ErsatzAusDemVerein) {
     Oeffnen();
     auto d = Neu();
     EXPECT_EQ(d->Weg3Liste, (std::vector<std::string>{"Alt, Otto (TSV III)", "Meier, Hans (TSV II)",
-                                                       "Typ, Tom (TSV III)"}));
+                                                      "Typ, Tom (TSV III)"}));
     d->Weg3Change(1);
     d->SpeichernClick();
     EXPECT_TRUE(d->geschlossen);
@@ -416,7 +416,8 @@ TEST_F(Spieler, BearbeitenUndSpeichern) {
     EXPECT_EQ(u.benutzer.letzterText(), "Bitte geben Sie dem Spieler ein korrektes Geburtsdatum !");
     d->GebDatum = "29.02.1984";
     d->SpeichernClick();
-    EXPECT_EQ(u.benutzer.letzterText(), "Es existiert bereits ein Spieler mit\rdiesem Namen bei TSV.");
+    EXPECT_EQ(u.benutzer.letzterText(),
+              "Es existiert bereits ein Spieler mit\rdiesem Namen bei TSV.");
     EXPECT_EQ(l.spieler(1).Nachname.get(), "Meier");
     EXPECT_FALSE(d->geschlossen);
 
@@ -540,7 +541,8 @@ TEST_F(Spieler, SpielerLoeschenUeberall) {
     u.benutzer.protokoll.clear();
     u.benutzer.antworten = {Antwort::Ja, Antwort::Ok};
     team.SpielerLoeschenClick();
-    EXPECT_EQ(u.benutzer.letzterText(), "Der Spieler wurde aus mindestens einer Spielpaarung gelöscht !");
+    EXPECT_EQ(u.benutzer.letzterText(),
+              "Der Spieler wurde aus mindestens einer Spielpaarung gelöscht !");
     EXPECT_FALSE(l.spieler(1).belegt());
     EXPECT_EQ(l.spieler(9).Wechsel.get(), 0);
     EXPECT_FALSE(fs::exists(ordner() / "Spieler_1.txt"));
@@ -558,7 +560,8 @@ TEST_F(Spieler, ErsatzeintragLoeschenEntferntNurDenEintrag) {
     Oeffnen();
     u.benutzer.antworten = {Antwort::Ja};
     team.SpielerLoeschenClick();
-    EXPECT_EQ(u.benutzer.letzterText(), "Soll der Ersatzspieler Hans Meier wirklich entfernt werden ?");
+    EXPECT_EQ(u.benutzer.letzterText(),
+              "Soll der Ersatzspieler Hans Meier wirklich entfernt werden ?");
     EXPECT_EQ(l.team(1).Kader[0].Spieler, 0);
     EXPECT_EQ(l.team(2).Kader[0].Spieler, 1);
     EXPECT_TRUE(l.spieler(1).belegt());

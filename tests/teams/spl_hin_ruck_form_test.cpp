@@ -16,7 +16,7 @@ using test::SpielerAnlegen;
 using test::TeamAnlegen;
 
 class SplHinRuck : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
 

@@ -131,7 +131,7 @@ TEST(SplListImportLesen, MatrixAusDenBoxen) {
 // Team 1 holds an own player (also a substitute of team 2), a typed substitute, a substitute
 // from team 2 and a pseudo-player; all of them played in the double round robin.
 class SplListImport : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
     void SetUp() override {

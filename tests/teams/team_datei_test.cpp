@@ -385,20 +385,20 @@ TEST_F(TeamDateiTest, AlteTeamdateiWirdFeldweiseUebernommen) {
     text(0, "Dackeldorf");
     text(21, "TSV Dackeldorf");
     b[57] = 2;
-    b[58] = 33;          // roster entry 1: player 33 of the old league
-    b[58 + 9] = 44;      // entry 2
-    b[58 + 9 + 1] = 1;   // kind 1
+    b[58] = 33;         // roster entry 1: player 33 of the old league
+    b[58 + 9] = 44;     // entry 2
+    b[58 + 9 + 1] = 1;  // kind 1
     text(58 + 9 + 2, "I/4");
     b[328] = 44;  // first line-up list
     b[329] = 1;
     b[508] = 1;
-    text(511, "Meier");          // first address: name
-    text(511 + 78, "Dorf");      // town
-    text(511 + 152, "m@x.de");   // e-mail
-    text(511 + 245, "Kasse");    // bank
-    text(782, "Schulz");         // second address
-    text(782 + 219, "12345678"); // bank code
-    text(1053, "Sporthalle");    // hall
+    text(511, "Meier");           // first address: name
+    text(511 + 78, "Dorf");       // town
+    text(511 + 152, "m@x.de");    // e-mail
+    text(511 + 245, "Kasse");     // bank
+    text(782, "Schulz");          // second address
+    text(782 + 219, "12345678");  // bank code
+    text(1053, "Sporthalle");     // hall
     text(1053 + 31, "Hallenweg 1");
     text(1053 + 57, "Dorf");
     text(1053 + 83, "0123");

@@ -68,9 +68,9 @@ TEST_F(TeamDialog, OhneTeamIstAllesGesperrt) {
     EXPECT_EQ(d.SpieltagIndex, 0);
     EXPECT_TRUE(d.Zeit.empty());
     EXPECT_TRUE(d.Ballfarbe.empty());
-    for (const Steuerung* s : {&d.TeamLoeschenKnopf, &d.VereinsnameAendern, &d.TeamHoch,
-                               &d.TeamRunter, &d.Exportieren, &d.TeamSteuerung,
-                               &d.NeuerSpielerKnopf, &d.SpielerBearbeiten})
+    for (const Steuerung* s :
+         {&d.TeamLoeschenKnopf, &d.VereinsnameAendern, &d.TeamHoch, &d.TeamRunter, &d.Exportieren,
+          &d.TeamSteuerung, &d.NeuerSpielerKnopf, &d.SpielerBearbeiten})
         EXPECT_FALSE(s->aktiv);
     EXPECT_TRUE(d.NeuesTeamKnopf.aktiv);
     EXPECT_TRUE(d.Importieren.aktiv);
@@ -316,8 +316,8 @@ TEST_F(TeamDialog, TeamLoeschen) {
     EXPECT_EQ(l.spieler(2).Nachname.get(), "Adler2");
     EXPECT_FALSE(fs::exists(ordner() / "Spieler_6.txt"));
     EXPECT_TRUE(fs::exists(ordner() / "Spieler_7.txt"));
-    EXPECT_EQ(l.team(4).Kader[2].Spieler, 0);   // Elche's substitute entry
-    EXPECT_EQ(l.team(1).Kader[0].Spieler, 2);   // Adler's own entry for player 1 went too
+    EXPECT_EQ(l.team(4).Kader[2].Spieler, 0);  // Elche's substitute entry
+    EXPECT_EQ(l.team(1).Kader[0].Spieler, 2);  // Adler's own entry for player 1 went too
     EXPECT_EQ(l.spiel(1, 10).Aufstellung[1][1], 0);
     EXPECT_EQ(l.spiel(1, 10).Status, kStatusAufstellungFehlt);
     // The remarks followed their teams; Cobra's are gone.
@@ -433,7 +433,9 @@ TEST_F(TeamDialog, VermerkeSpeichern) {
     EXPECT_EQ(u.benutzer.letzterText(), "Der Vermerk wurde gespeichert !");
     EXPECT_FALSE(d.AenderungenUebernehmen.aktiv);
     EXPECT_EQ(DateiInhalt(ordner() / "Verein_1_Int.txt"), "Zeile 1\r\n\xC4nderung 2\r\n");
-    EXPECT_EQ(DateiInhalt(ordner() / "Verein_1_Off.txt"), "\xF6""ffentlich\r\n");
+    EXPECT_EQ(DateiInhalt(ordner() / "Verein_1_Off.txt"),
+              "\xF6"
+              "ffentlich\r\n");
 
     d.TeamListeClick(1);
     EXPECT_TRUE(d.VermerkIntern.empty());
@@ -504,7 +506,8 @@ TEST_F(TeamDialog, Hilfe) {
     EXPECT_EQ(text.substr(0, 79),
               "Sie befinden sich bei \"Teams und Spieler\". In diesem Menü können Mannschaften");
     EXPECT_NE(text.find("gelöscht werden.\r\rAnschriften"), std::string::npos);
-    const std::string ende = "gesperrt sind. Diese Spieler werden in den Statistiken mit ausgegeben.";
+    const std::string ende =
+        "gesperrt sind. Diese Spieler werden in den Statistiken mit ausgegeben.";
     EXPECT_EQ(text.substr(text.size() - ende.size()), ende);
 }
 

@@ -30,7 +30,7 @@ std::vector<std::string> ZeilenAus(const std::filesystem::path& datei) {
 }
 
 class TeamsCheckTest : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
 

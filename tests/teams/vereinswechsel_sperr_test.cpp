@@ -20,7 +20,7 @@ std::string Abbild(const LigaDaten& l) {
 }
 
 class Vereinswechsel : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
     void SetUp() override {
@@ -157,7 +157,7 @@ TEST_F(Vereinswechsel, AbbruecheAendernNichts) {
 // --- locked players -------------------------------------------------------------------------
 
 class SperrspielerListe : public ::testing::Test {
-  protected:
+protected:
     test::Umgebung u;
     LigaDaten& l = u.liga();
     void SetUp() override { TeamAnlegen(l, 1, "TSV", 1); }

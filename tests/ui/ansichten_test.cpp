@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QApplication>
-#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 

@@ -63,7 +63,8 @@ TEST(TErgebnisse, ZeigtDieRundeUndOeffnetDenSpielbericht) {
     EXPECT_EQ(plan->rowCount(), BelegteSlots(u.liga(), runde));
     // Sorted by date: the first row is a match of the earliest day of the half.
     const int erster = e->steuerung().Reihenfolge.front();
-    const std::string heim = u.liga().team(u.liga().spiel(runde, erster).HeimTeam).Vereinsname.get();
+    const std::string heim =
+        u.liga().team(u.liga().spiel(runde, erster).HeimTeam).Vereinsname.get();
     EXPECT_TRUE(plan->item(0, 4)->text().startsWith(QString::fromStdString(heim)));
 
     emit plan->cellClicked(0, 0);

@@ -272,16 +272,18 @@ TEST_F(PlanAnsichten, ImportMitEinemFehlerNimmtNichtsAuf) {
     const struct {
         const char* zeile2;
         int belegt;  // slots of the half afterwards
-    } faelle[] = {{"2, 04.10.25, 18:00, Chemie, Dellfin", 1}, {"2, 04.10.25, 18:00, Chemie, Delfin", 3}};
+    } faelle[] = {{"2, 04.10.25, 18:00, Chemie, Dellfin", 1},
+                  {"2, 04.10.25, 18:00, Chemie, Delfin", 3}};
     for (const auto& fall : faelle) {
         Klick(Kind(e.get(), "Importieren"));
         auto* import = e->findChild<TPlanImportForm*>();
         ASSERT_NE(import, nullptr);
         ASSERT_TRUE(import->isVisible());
         Waehlen(Kind<QComboBox>(import, "Trennung"), 1);  // ","
-        Kind<QPlainTextEdit>(import, "Memo")->setPlainText(
-            QStringLiteral("1, 27.09.25, 18:00, Adler, Bären\n") + QString::fromUtf8(fall.zeile2) +
-            QStringLiteral("\n3, 11.10.25, 18:00, Eiche, Falke\n"));
+        Kind<QPlainTextEdit>(import, "Memo")
+            ->setPlainText(QStringLiteral("1, 27.09.25, 18:00, Adler, Bären\n") +
+                           QString::fromUtf8(fall.zeile2) +
+                           QStringLiteral("\n3, 11.10.25, 18:00, Eiche, Falke\n"));
         u.benutzer.protokoll.clear();
         u.benutzer.antworten = {Antwort::Ja, Antwort::Ja};  // overwrite, take the 3 matches
         Klick(Kind(import, "Zurueck"));
@@ -300,8 +302,9 @@ TEST_F(PlanAnsichten, ImportZeigtDenFehler) {
     auto* import = e->findChild<TPlanImportForm*>();
     ASSERT_NE(import, nullptr);
     // Tab-separated lines as a spreadsheet pastes them.
-    Kind<QPlainTextEdit>(import, "Memo")->setPlainText(
-        QStringLiteral("1\t27.09.25\t18:00\tAdler\tBären\n2\t04.10.25\t18:00\tChemie\tDellfin"));
+    Kind<QPlainTextEdit>(import, "Memo")
+        ->setPlainText(QStringLiteral(
+            "1\t27.09.25\t18:00\tAdler\tBären\n2\t04.10.25\t18:00\tChemie\tDellfin"));
     u.benutzer.antworten = {Antwort::Ja};
     Klick(Kind(import, "Zurueck"));
     const auto texte = u.benutzer.texte();
@@ -332,16 +335,17 @@ TEST_F(PlanAnsichten, TeamcheckZeigtDenBerichtDerGewaehltenRunde) {
     auto* bericht = Kind<QPlainTextEdit>(check, "Bericht");
     EXPECT_TRUE(bericht->isReadOnly());
     const QStringList zeilen = bericht->toPlainText().split(QLatin1Char('\n'));
-    EXPECT_EQ(zeilen.front(), QStringLiteral(
-                                  "Folgende Stammspieler haben mehrere Spiele in Folge nicht "
-                                  "gespielt :"));
+    EXPECT_EQ(zeilen.front(),
+              QStringLiteral("Folgende Stammspieler haben mehrere Spiele in Folge nicht "
+                             "gespielt :"));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("  Adler    2 Spiele")));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("  Chemie    1 Spiele")));
 
     Waehlen(Kind<QComboBox>(check, "RundeBox"), 1);
     EXPECT_EQ(check->windowTitle(), QStringLiteral("Teamcheck - Rückrunde"));
-    EXPECT_TRUE(bericht->toPlainText().split(QLatin1Char('\n')).contains(
-        QStringLiteral("  Adler    0 Spiele")));
+    EXPECT_TRUE(bericht->toPlainText()
+                    .split(QLatin1Char('\n'))
+                    .contains(QStringLiteral("  Adler    0 Spiele")));
 
 #ifdef ZEMO_DRUCKEN
     QPrinter drucker;

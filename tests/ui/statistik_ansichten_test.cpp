@@ -71,7 +71,7 @@ void Markieren(QTextEdit* text, int von, int bis) {
 }
 
 class StatistikAnsichten : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Beispielliga(u);
         haupt = std::make_unique<TMain>(u.a());
@@ -116,8 +116,7 @@ TEST_F(StatistikAnsichten, TabelleAusDemHauptmenueMitDemTabellenfuehrer) {
     const QString inhalt = text->toPlainText();
     const QStringList zeilen = inhalt.split(QLatin1Char('\n'));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("Tabelle")));
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("\n     1. ") + fuehrer))
-        << inhalt.toStdString();
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("\n     1. ") + fuehrer)) << inhalt.toStdString();
     EXPECT_EQ(zeilen.front().toStdString(), u.liga().Einstellungen.Region.get());
 
     // The lines keep their look: the heading centred and large, the body in a fixed pitch.
@@ -125,8 +124,8 @@ TEST_F(StatistikAnsichten, TabelleAusDemHauptmenueMitDemTabellenfuehrer) {
     EXPECT_EQ(kopf.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(kopf.charFormat().font().pointSize(), 20);
     EXPECT_TRUE(kopf.charFormat().font().bold());
-    const QTextBlock koerper = text->document()->findBlockByNumber(static_cast<int>(
-        zeilen.indexOf(QStringLiteral("Tabelle")) + 1));
+    const QTextBlock koerper = text->document()->findBlockByNumber(
+        static_cast<int>(zeilen.indexOf(QStringLiteral("Tabelle")) + 1));
     EXPECT_TRUE(koerper.text().contains(QStringLiteral("Verein/Mannschaft")));
     EXPECT_TRUE(QFontInfo(koerper.charFormat().font()).fixedPitch());
     EXPECT_FALSE(koerper.charFormat().font().bold());
@@ -163,10 +162,9 @@ TEST_F(StatistikAnsichten, MarkierungKopierenLegtGenauDieMarkierungInDieAblage) 
     const int zweitesEnde = static_cast<int>(inhalt.indexOf(QLatin1Char('\n'), ende + 1));
     Markieren(text, kopf, zweitesEnde);
     Klick(Kind(ansicht, "MarkierungKopieren"));
-    EXPECT_EQ(u.benutzer.ablage,
-              (inhalt.mid(kopf, ende - kopf) + QLatin1Char('\n') +
-               inhalt.mid(ende + 1, zweitesEnde - ende - 1))
-                  .toStdString());
+    EXPECT_EQ(u.benutzer.ablage, (inhalt.mid(kopf, ende - kopf) + QLatin1Char('\n') +
+                                  inhalt.mid(ende + 1, zweitesEnde - ende - 1))
+                                     .toStdString());
     EXPECT_NE(u.benutzer.ablage.find("Punkte\n    ----"), std::string::npos);
 }
 

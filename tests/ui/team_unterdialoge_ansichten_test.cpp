@@ -49,7 +49,8 @@ void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().cent
 void Ankreuzen(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
 
 void ZeileKlicken(QListWidget* l, int zeile) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(zeile)).center());
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
+                      l->visualItemRect(l->item(zeile)).center());
 }
 
 void Tippen(QLineEdit* e, const char* text) {

@@ -147,7 +147,8 @@ TEST(TTeam, MannschaftenOeffnetDenTeamdialogUndEinNeuesTeamErscheintInListeUndLi
 TEST(TNeuerSpieler, EinNeuerSpielerStehtImKaderUndInDerLiga) {
     Umgebung u;
     EinTeam(u, {{"Eva", "Schulz"}, {"Otto", "Berg"}});
-    u.liga().team(1).Kader[1].ErsatzKenn = 1;  // Berg is a substitute: the new player goes before him
+    u.liga().team(1).Kader[1].ErsatzKenn =
+        1;  // Berg is a substitute: the new player goes before him
     u.liga().team(1).Kader[1].Ersatz.set("II/3");
     TTeam team(u.a(), nullptr);
     team.show();
@@ -185,8 +186,8 @@ TEST(TNeuerSpieler, EinNeuerSpielerStehtImKaderUndInDerLiga) {
     EXPECT_EQ(s.GebDatum.get(), "15.03.2026");  // today, as the field is off
     EXPECT_EQ(u.liga().team(1).Kader[1].Spieler, 3);
     EXPECT_EQ(u.liga().team(1).Kader[2].Spieler, 2);
-    EXPECT_EQ(Zeilen(kader), (QStringList{"1. Eva Schulz", "2. Hans Meier (RES)",
-                                          "3. Otto Berg (II/3)"}));
+    EXPECT_EQ(Zeilen(kader),
+              (QStringList{"1. Eva Schulz", "2. Hans Meier (RES)", "3. Otto Berg (II/3)"}));
     // The new entry is selected; a reserve player is grey.
     EXPECT_EQ(team.steuerung().KaderPosition, 2);
     EXPECT_EQ(kader->item(1)->background().color(), QColor(0xC1, 0xC1, 0xC1));
@@ -346,7 +347,8 @@ TEST(TSpielEig, NeuerSpielerDesSpielberichtsStehtDanachInDerAufstellungsliste) {
     EXPECT_TRUE(Zeilen(heim).join(QLatin1Char('|')).contains(QStringLiteral("Neumann")));
     bool imKader = false;
     for (const auto& e : u.liga().team(m.HeimTeam).Kader)
-        if (e.Spieler != 0 && u.liga().spieler(e.Spieler).Nachname.get() == "Neumann") imKader = true;
+        if (e.Spieler != 0 && u.liga().spieler(e.Spieler).Nachname.get() == "Neumann")
+            imKader = true;
     EXPECT_TRUE(imKader);
 }
 

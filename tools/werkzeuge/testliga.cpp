@@ -155,9 +155,7 @@ const Besonderheit* BesonderheitFuer(int team, int position) {
     return nullptr;
 }
 
-std::string Zweistellig(int n) {
-    return (n < 10 ? "0" : "") + std::to_string(n);
-}
+std::string Zweistellig(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 // Mail addresses keep to ASCII: umlauts written out, blanks and hyphens dropped.
 std::string MailTeil(std::string_view utf8) {
@@ -167,22 +165,13 @@ std::string MailTeil(std::string_view utf8) {
         if (c == 0xC3 && i + 1 < utf8.size()) {
             switch (static_cast<unsigned char>(utf8[++i])) {
                 case 0xA4:
-                case 0x84:
-                    aus += "ae";
-                    break;
+                case 0x84: aus += "ae"; break;
                 case 0xB6:
-                case 0x96:
-                    aus += "oe";
-                    break;
+                case 0x96: aus += "oe"; break;
                 case 0xBC:
-                case 0x9C:
-                    aus += "ue";
-                    break;
-                case 0x9F:
-                    aus += "ss";
-                    break;
-                default:
-                    break;
+                case 0x9C: aus += "ue"; break;
+                case 0x9F: aus += "ss"; break;
+                default: break;
             }
         } else if (c >= 'A' && c <= 'Z') {
             aus += char(c - 'A' + 'a');
@@ -302,7 +291,7 @@ void TeamsAnlegen(LigaDaten& liga) {
 // The reset deletes the report texts of the league's folder; it gets an empty folder of
 // its own, so making the sample never touches a file of a real program folder.
 class LeererOrdner {
-  public:
+public:
     LeererOrdner() {
         static std::atomic<int> zaehler{0};
         pfad_ = fs::temp_directory_path() /
@@ -315,7 +304,7 @@ class LeererOrdner {
     }
     const fs::path& pfad() const { return pfad_; }
 
-  private:
+private:
     fs::path pfad_;
 };
 

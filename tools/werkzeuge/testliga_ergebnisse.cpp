@@ -18,7 +18,7 @@ namespace {
 // The sample must come out the same everywhere, so it draws from its own generator
 // (splitmix64) and not from a standard distribution, whose output differs between libraries.
 class Zufall {
-  public:
+public:
     explicit Zufall(std::uint64_t saat) : zustand_(saat) {}
 
     std::uint32_t Naechste() {
@@ -30,7 +30,7 @@ class Zufall {
     // 0 .. n-1.
     int Bis(int n) { return static_cast<int>(Naechste() % static_cast<std::uint32_t>(n)); }
 
-  private:
+private:
     std::uint64_t zustand_;
 };
 
@@ -113,7 +113,7 @@ std::string ErstesZeichen(const std::string& s) {
 }
 
 class Saison {
-  public:
+public:
     Saison(Anwendung& a, SkriptBenutzer& b) : a(a), b(b) {
         StaerkenVerteilen();
         for (int t = 1; t <= kTeams; ++t) {
@@ -145,7 +145,7 @@ class Saison {
                 "unerwartete Zahl von Teamcheck-Hinweisen");
     }
 
-  private:
+private:
     Anwendung& a;
     SkriptBenutzer& b;
     Zufall spielZufall_{kSpielSaat};
@@ -155,7 +155,7 @@ class Saison {
     int teamcheckWarnungen_ = 0;
 
     struct Seite {
-        std::vector<int> zeilen;            // selected roster lines (0-based), ascending
+        std::vector<int> zeilen;                     // selected roster lines (0-based), ascending
         std::array<std::array<int, 2>, 3> doppel{};  // per doubles two indices into zeilen
     };
 
@@ -275,8 +275,8 @@ class Saison {
                     name + ": unerwartete Meldung: " + e.text);
             ++i;
         }
-        Pruefen(i == erwartet.size(), name + ": Meldung fehlt: " +
-                                          (i < erwartet.size() ? erwartet[i] : std::string()));
+        Pruefen(i == erwartet.size(),
+                name + ": Meldung fehlt: " + (i < erwartet.size() ? erwartet[i] : std::string()));
         b.protokoll.clear();
     }
 
@@ -340,8 +340,7 @@ class Saison {
             d.Zuruck2Click();
             Pruefen(d.Geschlossen, name + ": nicht gespeichert");
             MeldungenPruefen(erwartet, name);
-            Pruefen(m.Status == kStatusSchnellergebnis && m.SpieleHeim == hg &&
-                        m.SpieleGast == ag,
+            Pruefen(m.Status == kStatusSchnellergebnis && m.SpieleHeim == hg && m.SpieleGast == ag,
                     name + ": Meldekopf nicht gespeichert");
             return;
         }
