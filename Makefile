@@ -54,9 +54,9 @@ bench: build
 daten: build
 	cmake --build $(BUILD) --target daten-neu
 
-# Pictures of the windows for the documentation, drawn on the offscreen platform.
+# Pictures of the windows for the documentation, taken on an X server with a window manager.
 bildschirmfotos: build
-	$(PROGRAMM)/zemo-bildschirmfotos docs/screenshots
+	tests/desktop/mit_x.sh $(PROGRAMM)/zemo-bildschirmfotos docs/screenshots
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

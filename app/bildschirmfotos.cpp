@@ -1,10 +1,15 @@
-// zemo-bildschirmfotos ORDNER: pictures of the main window and the dialogs, drawn on the
-// offscreen platform with the sample league, for the documentation.
+// zemo-bildschirmfotos ORDNER: pictures of the main window and the dialogs with the sample
+// league, for the documentation. Run on an X server with a window manager (make bildschirmfotos
+// uses tests/desktop/mit_x.sh), each picture shows the window with its frame as users see it.
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
+#include <QThread>
+#include <QWindow>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -29,12 +34,32 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// `vorbereiten` runs once the window is shown, after the offscreen pointer's enter events.
+// Handles events for `ms` milliseconds, or until `fertig`.
+void Warten(int ms, const std::function<bool()>& fertig = {}) {
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < ms && !(fertig && fertig())) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
+    }
+}
+
+// `vorbereiten` runs once the window is on the screen. The picture is taken from the screen,
+// with the window manager's frame; without a window manager only the window is drawn.
 bool Foto(QWidget& w, const QString& datei, const std::function<void()>& vorbereiten = {}) {
     w.show();
-    QApplication::processEvents();
+    Warten(3000, [&] { return w.windowHandle() && w.windowHandle()->isExposed(); });
+    w.activateWindow();
+    Warten(150);
     if (vorbereiten) vorbereiten();
-    const bool gut = w.grab().save(datei);
+    Warten(150);
+    QScreen* bildschirm = w.screen();
+    const QRect rahmen = w.frameGeometry();
+    const QPixmap bild =
+        QGuiApplication::platformName() == QLatin1String("xcb") && bildschirm
+            ? bildschirm->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height())
+            : w.grab();
+    const bool gut = bild.save(datei);
     w.hide();
     if (!gut) std::cerr << "Fehler: " << datei.toStdString() << " nicht geschrieben\n";
     return gut;
@@ -43,9 +68,12 @@ bool Foto(QWidget& w, const QString& datei, const std::function<void()>& vorbere
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Without a display the pictures are drawn offscreen.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("ZEMO"));
+    // As the program itself: no display name, which the desktop would append to the titles.
+    QApplication::setApplicationName(QStringLiteral("ZEMO"));
     if (argc != 2) {
         std::cerr << "Aufruf: zemo-bildschirmfotos ORDNER\n";
         return 2;

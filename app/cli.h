@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/anwendung.h"
+#include "core/text.h"
 
 namespace zemo::cli {
 
@@ -55,26 +56,15 @@ struct ZahlOption {
 };
 ZahlOption ZahlLesen(const Aufruf& aufruf, const std::string& name, int min, int max);
 
-// --- text tables ---
-// Width of a UTF-8 text in characters.
-inline int Breite(const std::string& s) {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
+// --- text tables (widths in characters) ---
 // Left-aligned in a column, cut so that at least one blank follows.
 inline std::string Links(const std::string& s, int breite) {
-    std::string text;
-    int n = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++n == breite) break;
-        text += s[i];
-    }
-    return text + std::string(static_cast<std::size_t>(breite - Breite(text)), ' ');
+    const std::string text = Utf8Anfang(s, breite - 1);
+    return text + std::string(static_cast<std::size_t>(breite - Utf8Laenge(text)), ' ');
 }
 // Right-aligned in a column; the widths leave a blank before every number they expect.
 inline std::string Rechts(const std::string& s, int breite) {
-    const int b = Breite(s);
+    const int b = Utf8Laenge(s);
     return b >= breite ? s : std::string(static_cast<std::size_t>(breite - b), ' ') + s;
 }
 

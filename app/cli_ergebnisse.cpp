@@ -56,7 +56,7 @@ int SpieleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     for (const PlanZeile& z : e.Plan) {
         const std::string spalten[] = {z.Nummer, z.Wochentag, z.Datum, z.Uhrzeit, z.Heim, z.Gast};
         for (int i = 0; i < 6; ++i)
-            if (!z.Feiertag || i < 3) breite[i] = std::max(breite[i], Breite(spalten[i]) + 1);
+            if (!z.Feiertag || i < 3) breite[i] = std::max(breite[i], Utf8Laenge(spalten[i]) + 1);
     }
     for (const PlanZeile& z : e.Plan) {
         std::string zeile =

@@ -157,7 +157,7 @@ int Plan(Anwendung& a, const Aufruf& aufruf) {
 
     // Create, after "Sollen jetzt alle Paarungen angelegt werden ?".
     auto neuNummer = autoPaarung->ZurueckClick();
-    if (autoPaarung->Offen || !RundeHatSpiele(L, o->runde)) return Nicht(a, o->runde);
+    if (!autoPaarung->Geschlossen || !RundeHatSpiele(L, o->runde)) return Nicht(a, o->runde);
     // With individual match numbers the renumbering opens as a dialog; it is taken with its
     // defaults, the numbering the generation used, so the half ends in date order as after
     // the renumbering question.

@@ -4,15 +4,16 @@
 #include <algorithm>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/cli.h"
 #include "core/namen.h"
 #include "core/zahlen.h"
-#include "rules/spielsysteme.h"
 #include "stats/interne_stat.h"
 #include "stats/rechnen.h"
+#include "stats/statistik_optionen.h"
 
 namespace zemo::cli {
 namespace {
@@ -37,29 +38,30 @@ Json Liste(const std::array<std::int32_t, N>& werte) {
 int TeamSpalte(const LigaDaten& liga, int minimum) {
     int breite = minimum;
     for (int t = 1; t <= kTeams; ++t)
-        if (liga.team(t).belegt()) breite = std::max(breite, Breite(StatTeamName(liga, t)) + 1);
+        if (liga.team(t).belegt()) breite = std::max(breite, Utf8Laenge(StatTeamName(liga, t)) + 1);
     return breite;
 }
 
 void Ausgeben(const std::string& kopf, const std::vector<std::string>& zeilen) {
-    std::cout << kopf << "\n" << std::string(static_cast<std::size_t>(Breite(kopf)), '-') << "\n";
+    std::cout << kopf << "\n"
+              << std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-') << "\n";
     for (const std::string& z : zeilen) std::cout << z << "\n";
 }
 
 // Reads the options all ranking commands share; false after the message for a bad value.
-bool RundeLesen(const Aufruf& aufruf, int& runde) {
+bool RundeLesen(const Aufruf& aufruf, Runde& runde) {
     const ZahlOption o = ZahlLesen(aufruf, "runde", 0, 2);
-    runde = o.wert.value_or(0);
+    runde = static_cast<Runde>(o.wert.value_or(0));
     return o.gueltig;
 }
 
 int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
-    int runde = 0;
+    Runde runde = Runde::Saison;
     if (!RundeLesen(aufruf, runde)) return kAufruffehler;
     const ZahlOption art = ZahlLesen(aufruf, "art", 0, 2);
     if (!art.gueltig) return kAufruffehler;
-    const std::string stichtag = aufruf.wert("stichtag").value_or("");
-    if (aufruf.hat("stichtag") && !TextZuDatum(stichtag)) {
+    const std::optional<double> stichtag = TextZuDatum(aufruf.wert("stichtag").value_or(""));
+    if (aufruf.hat("stichtag") && !stichtag) {
         std::cerr << "--stichtag erwartet ein Datum TT.MM.JJJJ.\n";
         return kAufruffehler;
     }
@@ -76,7 +78,6 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         return kAufruffehler;
     }
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
-    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
 
     Rechnen r(a);
     int anzahl = 0;
@@ -84,7 +85,9 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         vier == "besten" ? r.Besten4() : r.Letzten4();
         anzahl = 4;
     } else {
-        r.TabelleBerechnen(runde, art.wert.value_or(0), stichtag);
+        r.TabelleBerechnen({.runde = runde,
+                            .art = static_cast<TabellenArt>(art.wert.value_or(0)),
+                            .stichtag = stichtag});
         anzahl = r.RangAnzahl;
     }
 
@@ -134,7 +137,7 @@ int TabelleAusfuehren(Anwendung& a, const Aufruf& aufruf) {
 }
 
 int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
-    int runde = 0;
+    Runde runde = Runde::Saison;
     if (!RundeLesen(aufruf, runde)) return kAufruffehler;
     const ZahlOption gruppe = ZahlLesen(aufruf, "gruppe", 1, kGruppen);
     if (!gruppe.gueltig) return kAufruffehler;
@@ -147,25 +150,23 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     }
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
     const LigaDaten& liga = a.L();
-    SystemAnwenden(a, liga.Einstellungen.Spielsystem);
-    const int spieler = a.system.SpielerAnzahl;
 
     Rechnen r(a);
     const int mindest = minimum.wert.value_or(r.MindestTeilnahmen(runde));
     const int g = gruppe.wert.value_or(1);
     if (quotient) {
-        r.BilanzBerechnen(runde, 0, spieler, "", 0, 0);
+        r.BilanzBerechnen({.runde = runde});
         for (int t = 1; t <= kTeams; ++t) r.QuotientBerechnen(t);
         r.RanglisteQuotient(mindest);
     } else {
-        r.BilanzBerechnen(runde, 0, spieler, "", 0, 1);
+        r.BilanzBerechnen({.runde = runde, .paarweise = true});
         r.RanglistePK(g, mindest);
     }
 
     const int teamBreite = TeamSpalte(liga, 25);
     Json zeilen = Json::array();
     std::vector<std::string> text;
-    const int art = liga.Einstellungen.ExtraQuotient;
+    const QuotientArt art = QuotientArtDer(liga.Einstellungen);
     for (int platz = 1; platz <= r.RanglisteAnzahl(); ++platz) {
         const int p = r.Rangliste[platz];
         const SpielerBilanzZeile& z = r.SpielerBilanz[p];
@@ -208,7 +209,7 @@ int EinzelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
 }
 
 int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
-    int runde = 0;
+    Runde runde = Runde::Saison;
     if (!RundeLesen(aufruf, runde)) return kAufruffehler;
     const ZahlOption nummer = ZahlLesen(aufruf, "nummer", 0, 3);
     if (!nummer.gueltig) return kAufruffehler;
@@ -216,12 +217,11 @@ int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     if (!minimum.gueltig) return kAufruffehler;
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
     const LigaDaten& liga = a.L();
-    SystemAnwenden(a, liga.Einstellungen.Spielsystem);
 
     Rechnen r(a);
     const int mindest = minimum.wert.value_or(r.MindestDoppel(runde));
     const int n = nummer.wert.value_or(0);
-    r.DoppelBilanzBerechnen(runde, 0, 0, "");
+    r.DoppelBilanzBerechnen({.runde = runde});
     r.DoppelRanglisteBerechnen(mindest, n);
 
     const int teamBreite = TeamSpalte(liga, 25);
@@ -260,81 +260,30 @@ int DoppelAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     return kErfolg;
 }
 
-// The reports of the internal statistics, numbered as the help lists them.
-struct Bericht {
-    Statistik art;
-    int option;
-    const char* name;
-};
-const std::vector<Bericht>& Berichte() {
-    static const std::vector<Bericht> liste = {
-        {Statistik::Tabelle, 0, "Tabelle"},
-        {Statistik::Tabelle, 1, "Tabelle (Heimspiele)"},
-        {Statistik::Tabelle, 2, "Tabelle (Auswärtsspiele)"},
-        {Statistik::Tabelle, 3, "Hinrundentabelle"},
-        {Statistik::Tabelle, 4, "Hinrundentabelle (Heimspiele)"},
-        {Statistik::Tabelle, 5, "Hinrundentabelle (Auswärtsspiele)"},
-        {Statistik::Tabelle, 6, "Rückrundentabelle"},
-        {Statistik::Tabelle, 7, "Rückrundentabelle (Heimspiele)"},
-        {Statistik::Tabelle, 8, "Rückrundentabelle (Auswärtsspiele)"},
-        {Statistik::Tabelle, 9, "Viererwertung der ersten 4"},
-        {Statistik::Tabelle, 10, "Viererwertung der letzten 4"},
-        {Statistik::Spielplan, 0, "Spielplan"},
-        {Statistik::Spielplan, 1, "Spielplan Hinrunde"},
-        {Statistik::Spielplan, 2, "Spielplan Rückrunde"},
-        {Statistik::Spielplan, 3, "Spielplan nach Teams sortiert"},
-        {Statistik::Spielplan, 4, "Spielplan Hinrunde nach Teams sortiert"},
-        {Statistik::Spielplan, 5, "Spielplan Rückrunde nach Teams sortiert"},
-        {Statistik::Anschriften, 0, "Anschriften"},
-        {Statistik::EinzelRangliste, 0, "Einzel Rangliste Gesamt"},
-        {Statistik::EinzelRangliste, 1, "Einzel Rangliste Hinrunde"},
-        {Statistik::EinzelRangliste, 2, "Einzel Rangliste Rückrunde"},
-        {Statistik::EinzelRangliste, 3, "Nicht nach Paarkreuz getrennt"},
-        {Statistik::EinzelRangliste, 4, "Nicht nach Paarkreuz getrennt (Hin)"},
-        {Statistik::EinzelRangliste, 5, "Nicht nach Paarkreuz getrennt (Rück)"},
-        {Statistik::EinzelRangliste, 6, "Nach Bilanzpunkten"},
-        {Statistik::EinzelRangliste, 7, "Nach Bilanzpunkten (Hin)"},
-        {Statistik::EinzelRangliste, 8, "Nach Bilanzpunkten (Rück)"},
-        {Statistik::DoppelRangliste, 0, "Doppel Rangliste Gesamt"},
-        {Statistik::DoppelRangliste, 1, "Doppel Rangliste Hinrunde"},
-        {Statistik::DoppelRangliste, 2, "Doppel Rangliste Rückrunde"},
-        {Statistik::DoppelRangliste, 3, "Doppel Rangliste Gesamt (Nach DoppelPK getrennt)"},
-        {Statistik::DoppelRangliste, 4, "Doppel Rangliste Hinrunde (Nach DoppelPK getrennt)"},
-        {Statistik::DoppelRangliste, 5, "Doppel Rangliste Rückrunde (Nach DoppelPK getrennt)"},
-        {Statistik::Bilanzen, 0, "Spielerliste"},
-        {Statistik::Bilanzen, 1, "Spielerliste mit Spielerbilanzen"},
-        {Statistik::Bilanzen, 2, "Spielerliste mit Spielerbilanzen (Hin)"},
-        {Statistik::Bilanzen, 3, "Spielerliste mit Spielerbilanzen (Rück)"},
-        {Statistik::Bilanzen, 4, "Spielerliste mit Geburtsdatum"},
-        {Statistik::Bilanzen, 5, "Aufstellung Hinrunde (nur wenn eingetragen)"},
-        {Statistik::Bilanzen, 6, "Aufstellung Rückrunde (nur wenn eingetragen)"},
-        {Statistik::Sonstiges, 0, "Liste der Jugendspieler (JFG/JES)"},
-        {Statistik::Sonstiges, 1, "Liste der Jugendspieler (mit Bilanzen)"},
-        {Statistik::Sonstiges, 2, "Liste der Ersatzspieler"},
-        {Statistik::Sonstiges, 3, "Liste der Ersatzspieler (mit Bilanzen)"},
-        {Statistik::Sonstiges, 4, "Liste der Spieler mit Sperrvermerk"},
-        {Statistik::Sonstiges, 5, "Liste der Spieler mit Sperrvermerk (mit Bilanzen)"},
-        {Statistik::Sonstiges, 6, "Geburtstagsliste (Nach Alter sortiert)"},
-        {Statistik::Sonstiges, 7, "Geburtstagsliste (Jahresübersicht)"},
-        {Statistik::Sonstiges, 8, "Durchschnittsalter"},
-    };
-    return liste;
+// The reports of the internal statistics, numbered through the catalogue: each category's
+// options under its name.
+void BerichteAuflisten() {
+    std::cerr << "Die Berichte:\n";
+    const StatistikKategorie* kategorie = nullptr;
+    int nr = 0;
+    for (const InternerBericht& b : InterneBerichte()) {
+        if (b.kategorie != kategorie) std::cerr << b.kategorie->name << "\n";
+        kategorie = b.kategorie;
+        std::cerr << Rechts(std::to_string(++nr), 4) << "  " << b.Name() << "\n";
+    }
 }
 
 int StatistikAusfuehren(Anwendung& a, const Aufruf& aufruf) {
-    const int anzahl = static_cast<int>(Berichte().size());
+    const int anzahl = static_cast<int>(InterneBerichte().size());
     const ZahlOption bericht = ZahlLesen(aufruf, "bericht", 1, anzahl);
     if (!bericht.gueltig || !bericht.wert) {
         if (bericht.gueltig) std::cerr << "--bericht fehlt.\n";
-        std::cerr << "Die Berichte:\n";
-        for (int i = 0; i < anzahl; ++i)
-            std::cerr << Rechts(std::to_string(i + 1), 4) << "  " << Berichte()[i].name << "\n";
+        BerichteAuflisten();
         return kAufruffehler;
     }
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
-    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
-    const Bericht& b = Berichte()[*bericht.wert - 1];
-    const InterneStat stat(a, b.art, b.option);
+    const InternerBericht& b = InterneBerichte()[static_cast<std::size_t>(*bericht.wert - 1)];
+    const InterneStat stat(a, *b.kategorie->art, b.option);
     if (!stat.Verfuegbar) {
         a.benutzer.Fehler("Diese Statistik ist intern nicht verfügbar.");
         return kFehler;

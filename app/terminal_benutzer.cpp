@@ -22,13 +22,18 @@ void TerminalBenutzer::Fehler(std::string_view text) {
     Ausgeben("Fehler: ", text);
 }
 
-Antwort TerminalBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
+Antwort TerminalBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) {
     const bool ok = knoepfe == Knoepfe::OkAbbrechen;
     const Antwort a =
         ja_ ? (ok ? Antwort::Ok : Antwort::Ja)
             : (knoepfe == Knoepfe::JaNein || knoepfe == Knoepfe::JaNeinAlle ? Antwort::Nein
                                                                             : Antwort::Abbrechen);
-    Ausgeben("", text);
+    // A question that warns or reports an error says so like the messages of its kind; it
+    // is answered, so it marks no failure of the run.
+    Ausgeben(art == MeldungsArt::Warnung  ? "Warnung: "
+             : art == MeldungsArt::Fehler ? "Fehler: "
+                                          : "",
+             text);
     std::cerr << (ja_ ? "-> Ja" : "-> Nein") << " (--ja)\n";
     return a;
 }

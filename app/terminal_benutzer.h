@@ -14,7 +14,8 @@ public:
     void Information(std::string_view text) override;
     void Warnung(std::string_view text) override;
     void Fehler(std::string_view text) override;
-    Antwort Frage(std::string_view text, Knoepfe knoepfe) override;
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
     std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path&,
                                                       std::string_view) override {
         return std::nullopt;

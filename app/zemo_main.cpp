@@ -2,65 +2,44 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QPainter>
-#include <QPixmap>
-#include <QTimer>
-#include <QTranslator>
+#include <QWindow>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
 #include "core/pfade.h"
-#include "shell/start.h"
-#include "ui/bilder.h"
-#include "ui/qt_benutzer.h"
-#include "ui/t_main.h"
+#include "ui/programm.h"
 
 int main(int argc, char** argv) {
     QElapsedTimer seitStart;
     seitStart.start();
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("ZEMO"));
-    QApplication::setApplicationDisplayName(QStringLiteral("ZEMO"));
-    QApplication::setQuitOnLastWindowClosed(false);
-    QPixmap symbol(64, 64);
-    symbol.fill(Qt::transparent);
-    {
-        QPainter p(&symbol);
-        zemo::SymbolMalen(p, symbol.rect());
-    }
-    QApplication::setWindowIcon(QIcon(symbol));
-    QApplication::setDesktopFileName(QStringLiteral("zemo"));
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QTranslator qtDeutsch;
-    if (qtDeutsch.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtDeutsch);
+    zemo::ProgrammEinrichten();
 
-    zemo::QtBenutzer benutzer;
+    // ZEMO_STARTMESSUNG=1: no message boxes; print the time until the main window is on the
+    // screen and end (bench/startzeit.sh).
     const bool messung = qEnvironmentVariableIntValue("ZEMO_STARTMESSUNG") == 1;
-    benutzer.Unbeaufsichtigt(messung);
-    zemo::SystemUhr uhr;
-    const std::filesystem::path programm =
+    std::optional<std::string> parameter;
+    const QStringList argumente = QApplication::arguments();
+    if (argumente.size() > 1) parameter = argumente[1].toStdString();
+    const std::filesystem::path ordner =
         zemo::ProgrammPfadErmitteln(QApplication::applicationFilePath().toStdString());
-    const auto anwendung = zemo::Programmstart(benutzer, uhr, programm);
-    if (!anwendung) return 1;
+    const auto programm = zemo::ProgrammStarten(ordner, parameter, messung);
+    if (!programm) return 1;
 
-    zemo::TMain fenster(*anwendung);
-    // ZEMO_STARTMESSUNG=1: print the time to the shown main window and end (bench/startzeit.sh).
+    zemo::TMain* fenster = programm->fenster.get();
     if (messung)
-        QObject::connect(&fenster, &zemo::TMain::gestartet, &fenster, [&] {
+        QObject::connect(fenster, &zemo::TMain::gestartet, fenster, [&seitStart, fenster] {
+            // Shown means mapped by the window manager and drawn, not only asked for.
+            QElapsedTimer warten;
+            warten.start();
+            while (!(fenster->windowHandle() && fenster->windowHandle()->isExposed()) &&
+                   warten.elapsed() < 5000)
+                QApplication::processEvents(QEventLoop::AllEvents, 5);
             QApplication::processEvents();
             std::printf("%lld\n", static_cast<long long>(seitStart.nsecsElapsed() / 1000));
             std::fflush(stdout);
             std::_Exit(0);
         });
-    std::optional<std::string> parameter;
-    const QStringList argumente = QApplication::arguments();
-    if (argumente.size() > 1) parameter = argumente[1].toStdString();
-    QTimer::singleShot(0, &fenster, [&] { fenster.Starten(parameter); });
     return QApplication::exec();
 }

@@ -70,6 +70,8 @@ struct VolleLiga {
     }
 };
 
+constexpr Runde kPerioden[] = {Runde::Saison, Runde::Hinrunde, Runde::Rueckrunde};
+
 VolleLiga& Liga() {
     static auto liga = std::make_unique<VolleLiga>();
     return *liga;
@@ -78,7 +80,7 @@ VolleLiga& Liga() {
 void BM_Tabelle(benchmark::State& state) {
     Rechnen r(Liga().a);
     for (auto _ : state) {
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         benchmark::DoNotOptimize(r.Rangfolge);
     }
 }
@@ -87,7 +89,7 @@ BENCHMARK(BM_Tabelle)->Unit(benchmark::kMicrosecond);
 void BM_EinzelBilanz(benchmark::State& state) {
     Rechnen r(Liga().a);
     for (auto _ : state) {
-        r.BilanzBerechnen(0, 0, 6, "", 0, 1);
+        r.BilanzBerechnen({.positionen = 6, .paarweise = true});
         r.RanglistePK(1, 5);
         benchmark::DoNotOptimize(r.Rangliste);
     }
@@ -97,7 +99,7 @@ BENCHMARK(BM_EinzelBilanz)->Unit(benchmark::kMicrosecond);
 void BM_DoppelBilanz(benchmark::State& state) {
     Rechnen r(Liga().a);
     for (auto _ : state) {
-        r.DoppelBilanzBerechnen(0, 0, 0, "");
+        r.DoppelBilanzBerechnen({});
         r.DoppelRanglisteBerechnen(3, 0);
         benchmark::DoNotOptimize(r.DoppelRangliste);
     }
@@ -109,21 +111,24 @@ BENCHMARK(BM_DoppelBilanz)->Unit(benchmark::kMicrosecond);
 void BM_GanzeSeite(benchmark::State& state) {
     Rechnen r(Liga().a);
     for (auto _ : state) {
-        for (int runde = 0; runde <= 2; ++runde)
-            for (int art = 0; art <= 2; ++art) r.TabelleBerechnen(runde, art);
+        for (const Runde runde : kPerioden)
+            for (const TabellenArt art :
+                 {TabellenArt::Gesamt, TabellenArt::Heim, TabellenArt::Auswaerts})
+                r.TabelleBerechnen({.runde = runde, .art = art});
         r.Besten4();
         r.Letzten4();
         r.QuotientGewichteSetzen();
-        for (int runde = 0; runde <= 2; ++runde) {
+        for (const Runde runde : kPerioden) {
             const int minimum = r.MindestTeilnahmen(runde);
-            r.BilanzBerechnen(runde, 0, 6, "", 0, 1);
+            r.BilanzBerechnen({.runde = runde, .positionen = 6, .paarweise = true});
             for (int g = 1; g <= 3; ++g) r.RanglistePK(g, minimum);
-            r.BilanzBerechnen(runde, 0, 6, "", 1, 1);
+            r.BilanzBerechnen(
+                {.runde = runde, .positionen = 6, .ohnePaarkreuz = true, .paarweise = true});
             r.RanglistePK(1, minimum);
-            r.BilanzBerechnen(runde, 0, 6, "", 0, 0);
+            r.BilanzBerechnen({.runde = runde, .positionen = 6});
             for (int t = 1; t <= kTeams; ++t) r.QuotientBerechnen(t);
             r.RanglisteQuotient(minimum);
-            r.DoppelBilanzBerechnen(runde, 0, 0, "");
+            r.DoppelBilanzBerechnen({.runde = runde});
             for (int d = 0; d <= 3; ++d) r.DoppelRanglisteBerechnen(r.MindestDoppel(runde), d);
         }
         benchmark::DoNotOptimize(r.DoppelRangliste);

@@ -4,10 +4,12 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 
 #include "core/benutzer.h"
+#include "core/fremde_ligen.h"
 #include "core/liga_daten.h"
 #include "core/pfade.h"
 #include "core/spielsystem.h"
@@ -32,11 +34,15 @@ struct Anwendung {
     bool BeendenBestaetigt = false;
     double VorschlagDatum = 0;  // proposed date of a new pairing in the match dialog
     std::mt19937 Zufall;        // seeded once at start-up; tests seed it themselves
+    // Read at the first opening of the new-player dialog and kept for the run; a different
+    // files folder or league reads it anew.
+    std::optional<FremdLigen> FremdSpielerListe;
 
     // What the main window shows of the league file handling.
     std::string Projektname;
     bool LiveHinweisSichtbar = false;   // "Diese Staffel wurde über RanoraAdmin erstellt!"
     bool SperrHinweisSichtbar = false;  // the online lock of the synchronisation
+    double SperreBis = 0;               // when that lock ends (set with it: now + 1 hour)
 
     LigaDaten& L() { return *liga; }
     const LigaDaten& L() const { return *liga; }

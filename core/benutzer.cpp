@@ -5,20 +5,20 @@
 namespace zemo {
 
 void SkriptBenutzer::Meldung(std::string_view text) {
-    protokoll.push_back({MeldungsArt::Meldung, std::string(text)});
+    protokoll.push_back({MeldungsArt::Meldung, std::string(text), std::nullopt});
 }
 void SkriptBenutzer::Information(std::string_view text) {
-    protokoll.push_back({MeldungsArt::Information, std::string(text)});
+    protokoll.push_back({MeldungsArt::Information, std::string(text), std::nullopt});
 }
 void SkriptBenutzer::Warnung(std::string_view text) {
-    protokoll.push_back({MeldungsArt::Warnung, std::string(text)});
+    protokoll.push_back({MeldungsArt::Warnung, std::string(text), std::nullopt});
 }
 void SkriptBenutzer::Fehler(std::string_view text) {
-    protokoll.push_back({MeldungsArt::Fehler, std::string(text)});
+    protokoll.push_back({MeldungsArt::Fehler, std::string(text), std::nullopt});
 }
 
-Antwort SkriptBenutzer::Frage(std::string_view text, Knoepfe) {
-    protokoll.push_back({MeldungsArt::Frage, std::string(text)});
+Antwort SkriptBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) {
+    protokoll.push_back({art, std::string(text), knoepfe});
     if (antworten.empty()) throw std::logic_error("unerwartete Frage: " + std::string(text));
     const Antwort a = antworten.front();
     antworten.pop_front();
@@ -67,8 +67,8 @@ std::string SkriptBenutzer::letzterText() const {
     return protokoll.empty() ? std::string() : protokoll.back().text;
 }
 
-Antwort StillerBenutzer::Frage(std::string_view text, Knoepfe) {
-    protokoll.push_back({MeldungsArt::Frage, std::string(text)});
+Antwort StillerBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) {
+    protokoll.push_back({art, std::string(text), knoepfe});
     return Antwort::Nein;
 }
 

@@ -24,7 +24,12 @@ public:
     virtual void Information(std::string_view text) = 0;
     virtual void Warnung(std::string_view text) = 0;
     virtual void Fehler(std::string_view text) = 0;
-    virtual Antwort Frage(std::string_view text, Knoepfe knoepfe) = 0;
+    // A question in the box of its kind: a plain question (MeldungsArt::Frage), or one that
+    // warns (Warnung), reports an error (Fehler) or informs (Information) while it asks.
+    virtual Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) = 0;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe) {
+        return Frage(text, knoepfe, MeldungsArt::Frage);
+    }
 
     // Filter in the form "Beschreibung|*.ext|Beschreibung|*.ext".
     virtual std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path& start,
@@ -46,9 +51,11 @@ public:
 // questions from a queue. A question with no answer queued is an error of the caller.
 class SkriptBenutzer : public Benutzer {
 public:
+    // A message, or a question with its buttons; `art` is the kind of box either shows.
     struct Eintrag {
         MeldungsArt art;
         std::string text;
+        std::optional<Knoepfe> knoepfe;  // a question's buttons; nothing for a message
     };
 
     std::vector<Eintrag> protokoll;
@@ -61,7 +68,8 @@ public:
     void Information(std::string_view text) override;
     void Warnung(std::string_view text) override;
     void Fehler(std::string_view text) override;
-    Antwort Frage(std::string_view text, Knoepfe knoepfe) override;
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
     std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path& start,
                                                       std::string_view filter) override;
     std::optional<std::filesystem::path> DateiSpeichern(const std::filesystem::path& vorschlag,
@@ -88,7 +96,8 @@ private:
 // Answers nothing and shows nothing: for batch runs over untrusted input (fuzzing).
 class StillerBenutzer final : public SkriptBenutzer {
 public:
-    Antwort Frage(std::string_view text, Knoepfe knoepfe) override;
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
 };
 
 }  // namespace zemo

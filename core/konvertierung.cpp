@@ -130,24 +130,39 @@ void Umsetzen(const Generation& g, const AlterSatz& alt, LigaDaten& neu) {
         neu.Einstellungen.LetzteHinSpiel = static_cast<u8>(LetztesHinSpiel(neu));
 }
 
-fs::path AltKopie(const fs::path& datei) {
+// The names the old file may be kept under, in order: <name>.alt, <name>.1.alt, <name>.2.alt, ...
+fs::path AltKopie(const fs::path& datei, int nummer) {
     fs::path p = datei;
-    p.replace_extension(".alt");
+    p.replace_extension(nummer == 0 ? std::string(".alt") : "." + std::to_string(nummer) + ".alt");
     return p;
 }
+constexpr int kAltKopienHoechstens = 99;
 
-// Keeps the old file as <name>.alt before it is replaced. An .alt that is already there is
-// never overwritten; it counts as the copy only when it holds exactly the old file.
-bool AltBehalten(const fs::path& datei) {
-    const fs::path alt = AltKopie(datei);
+bool GleicherInhalt(const fs::path& kopie, const std::string& original) {
     std::error_code fehler;
-    if (fs::exists(alt, fehler)) {
-        if (fs::file_size(alt, fehler) != fs::file_size(datei, fehler) || fehler) return false;
-        const auto vorhanden = DateiLesen(alt);
-        const auto original = DateiLesen(datei);
-        return vorhanden && original && *vorhanden == *original;
+    const auto groesse = fs::file_size(kopie, fehler);
+    if (fehler || groesse != original.size()) return false;
+    const auto vorhanden = DateiLesen(kopie);
+    return vorhanden && *vorhanden == original;
+}
+
+// Keeps the old file before it is replaced, under the first of its copy names that is free
+// or already holds exactly this file. A copy that is there is never overwritten: an older
+// backup of the same name is kept and the new copy takes the next number. Nothing when no
+// copy could be made.
+std::optional<fs::path> AltBehalten(const fs::path& datei) {
+    const auto original = DateiLesen(datei);
+    if (!original) return std::nullopt;
+    for (int n = 0; n <= kAltKopienHoechstens; ++n) {
+        const fs::path kopie = AltKopie(datei, n);
+        std::error_code fehler;
+        const fs::file_type art = fs::symlink_status(kopie, fehler).type();
+        if (art == fs::file_type::not_found)
+            return KopierenOhneUeberschreiben(datei, kopie) ? std::optional(kopie) : std::nullopt;
+        // A link is no copy: the file it names may be the one about to be replaced.
+        if (art == fs::file_type::regular && GleicherInhalt(kopie, *original)) return kopie;
     }
-    return KopierenOhneUeberschreiben(datei, alt);
+    return std::nullopt;
 }
 
 // One generation's attempt: nothing when the file is not of this generation.
@@ -182,11 +197,16 @@ Versuch Versuchen(Anwendung& a, const Generation& g, const fs::path& datei) {
         neu->Einstellungen.DateiName.set(DateiNameAusPfad(datei));
 
     // The old file is replaced only after a copy of it is kept, and then in one step.
-    if (!AltBehalten(datei) || !AtomarSchreiben(datei, LigaBytes(*neu))) {
+    const std::optional<fs::path> kopie = AltBehalten(datei);
+    if (!kopie || !AtomarSchreiben(datei, LigaBytes(*neu))) {
         a.benutzer.Fehler("FEHLER BEIM SPEICHERN");
         return Versuch::Fehler;
     }
     a.L() = *neu;
+    if (*kopie != AltKopie(datei, 0))
+        a.benutzer.Information("Die alte Datei wurde unter \"" + kopie->string() +
+                               "\" aufbewahrt,\rda \"" + AltKopie(datei, 0).filename().string() +
+                               "\" bereits eine andere Datei enthält.");
     return Versuch::Konvertiert;
 }
 

@@ -1,5 +1,7 @@
 #include "core/team_nr_text.h"
 
+#include "core/einstellungs_codes.h"
+
 namespace zemo {
 
 const char* const TeamNrText[4][15] = {
@@ -15,16 +17,29 @@ std::string TeamNrEintrag(int zeile, int nr) {
 }
 
 int NummerierungsZeile(const LigaDaten& liga) {
-    return liga.Einstellungen.Nummerierung == 1 ? 1 : 0;
+    return NummerierungDer(liga.Einstellungen) == Nummerierung::AlphaNumerisch ? 1 : 0;
 }
 
 std::string TeamNumeral(const LigaDaten& liga, int nr) {
     return TeamNrEintrag(NummerierungsZeile(liga), nr);
 }
 
+std::string TeamNumeralAbZwei(const LigaDaten& liga, int nr) {
+    return TeamNrEintrag(NummerierungsZeile(liga) + 2, nr);
+}
+
 std::string MitTeamZusatz(const LigaDaten& liga, const std::string& name, int nr) {
     if (nr <= 1) return name;
     return name + " (" + TeamNumeral(liga, nr) + ")";
+}
+
+std::string MitTeamNumeral(const LigaDaten& liga, const std::string& name, int nr) {
+    if (nr <= 1) return name;
+    return name + " " + TeamNumeral(liga, nr);
+}
+
+std::string ErsatzCode(const LigaDaten& liga, int nr, int k) {
+    return TeamNumeral(liga, nr) + "/" + std::to_string(k);
 }
 
 }  // namespace zemo

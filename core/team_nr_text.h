@@ -22,7 +22,17 @@ int NummerierungsZeile(const LigaDaten& liga);
 // The league's numeral for a team number ("III" or "3").
 std::string TeamNumeral(const LigaDaten& liga, int nr);
 
-// A name followed, for team numbers above 1, by " (" + numeral + ")".
+// The league's numeral for team numbers above 1, nothing for team number 1. The messages put
+// it after a name and a blank, so the first team reads "TSV " there.
+std::string TeamNumeralAbZwei(const LigaDaten& liga, int nr);
+
+// A name followed, for team numbers above 1, by " (" + numeral + ")": "TSV (III)", "TSV".
 std::string MitTeamZusatz(const LigaDaten& liga, const std::string& name, int nr);
+
+// A name followed, for team numbers above 1, by " " + numeral: "TSV III", "TSV".
+std::string MitTeamNumeral(const LigaDaten& liga, const std::string& name, int nr);
+
+// The substitute code that names roster position k of the team with number nr: "III/6".
+std::string ErsatzCode(const LigaDaten& liga, int nr, int k);
 
 }  // namespace zemo

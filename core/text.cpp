@@ -60,6 +60,8 @@ std::size_t Utf8Lesen(std::string_view s, std::size_t i, char32_t& c) {
     return n;
 }
 
+bool IstFortsetzung(char z) { return (static_cast<unsigned char>(z) & 0xC0) == 0x80; }
+
 }  // namespace
 
 std::string Cp1252ZuUtf8(std::string_view cp1252) {
@@ -97,6 +99,22 @@ std::string KleinCp1252(std::string_view cp1252) {
             z = char(0xFF);
     }
     return aus;
+}
+
+int Utf8Laenge(std::string_view utf8) {
+    int n = 0;
+    for (char z : utf8) n += IstFortsetzung(z) ? 0 : 1;
+    return n;
+}
+
+std::string Utf8Anfang(std::string_view utf8, int n) {
+    if (n <= 0) return {};
+    // The cut goes before the start byte of character n + 1.
+    int zeichen = 0;
+    std::size_t ende = 0;
+    for (; ende < utf8.size(); ++ende)
+        if (!IstFortsetzung(utf8[ende]) && zeichen++ == n) break;
+    return std::string(utf8.substr(0, ende));
 }
 
 }  // namespace zemo

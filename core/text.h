@@ -17,4 +17,13 @@ std::string Utf8ZuCp1252(std::string_view utf8);
 // Latin case folding as the program compares names: lower case of the Windows-1252 letters.
 std::string KleinCp1252(std::string_view cp1252);
 
+// Characters, not bytes, of a UTF-8 text: what a box's maximum length and a text column
+// count. Every byte that does not continue a sequence (10xxxxxx) starts a character, so a
+// broken sequence never makes a text look shorter than it is.
+int Utf8Laenge(std::string_view utf8);
+
+// The first n characters of a UTF-8 text, never cutting one in the middle; all of it when it
+// is shorter, nothing for n <= 0.
+std::string Utf8Anfang(std::string_view utf8, int n);
+
 }  // namespace zemo

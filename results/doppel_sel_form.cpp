@@ -125,7 +125,7 @@ DoppelAufstellung DoppelSelForm::Auswahl(int seite) const {
 }
 
 std::array<DoppelAufstellung, 2> DoppelSelForm::ZurueckClick() {
-    Offen = false;
+    Geschlossen = true;
     return {Auswahl(1), Auswahl(2)};
 }
 

@@ -38,8 +38,8 @@ public:
     // --- what the view shows ---
     std::string Titel = "Doppelauswahl";
     std::string Ueberschrift = "Auswahl der Doppel";
-    int DoppelAnzahl = 0;  // rows "Doppel 1" .. "Doppel 3" shown up to this
-    bool Offen = true;
+    int DoppelAnzahl = 0;      // rows "Doppel 1" .. "Doppel 3" shown up to this
+    bool Geschlossen = false;  // the dialog should close now
 
     struct Seite {
         int team = 0;
@@ -58,7 +58,7 @@ public:
     // The picture button: the shown candidate of each side, to take over into the report
     // (home at index 0); the dialog closes.
     std::array<DoppelAufstellung, 2> ZurueckClick();
-    void AbbrechenClick() { Offen = false; }
+    void AbbrechenClick() { Geschlossen = true; }
 
     // The shown candidate of a side.
     DoppelAufstellung Auswahl(int seite) const;

@@ -12,26 +12,6 @@ namespace {
 
 constexpr const char* kErgebnisse[] = {"3:0", "3:1", "3:2", "2:3", "1:3", "0:3"};
 
-// Characters, not bytes: the boxes count what the user sees.
-std::size_t Zeichen(std::string_view text) {
-    std::size_t n = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The first `anzahl` characters of a text.
-std::string Anfang(std::string_view text, std::size_t anzahl) {
-    std::size_t n = 0, i = 0;
-    for (; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (n == anzahl) break;
-            ++n;
-        }
-    }
-    return std::string(text.substr(0, i));
-}
-
 bool NurZiffern(std::string_view text) {
     return !text.empty() &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -61,7 +41,7 @@ std::optional<std::string> SatzAnnehmen(std::string_view text) {
     } else {
         return std::nullopt;
     }
-    if (Zeichen(neu) > 3) return std::nullopt;
+    if (Utf8Laenge(neu) > 3) return std::nullopt;  // characters, as the box counts them
     return neu;
 }
 
@@ -173,7 +153,7 @@ void ErgebnisRaster::Auswerten() {
             z.Urteil = heimSieg ? "1 : 0" : "0 : 1";
         } else {
             if (!FreieReihenfolge) gestoppt = true;
-            const std::size_t n = Zeichen(z.Ergebnis);
+            const int n = Utf8Laenge(z.Ergebnis);
             z.Urteil = n >= 3 ? "Fehler" : n > 0 ? "*" : "";
         }
     }
@@ -205,9 +185,9 @@ void ErgebnisRaster::ErgebnisChange(int k, std::string_view text) {
     RasterZeile& z = Zeilen[k - 1];
     if (!z.ErgebnisEnabled) return;
     const std::string alt = z.Ergebnis;
-    std::string neu = Anfang(text, 3);
+    std::string neu = Utf8Anfang(text, 3);
     bool weiter = false;
-    const std::size_t n = Zeichen(neu);
+    const int n = Utf8Laenge(neu);
     if (AutoSaetze) {
         if (n == 1) {
             if (neu.find_first_of("0123") != 0)
@@ -220,7 +200,7 @@ void ErgebnisRaster::ErgebnisChange(int k, std::string_view text) {
             if (ErgebnisCode(neu) != 0)
                 weiter = true;
             else
-                neu = Anfang(neu, 2);
+                neu = Utf8Anfang(neu, 2);
         }
     } else if (n == 3) {
         weiter = true;

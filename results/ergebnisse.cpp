@@ -11,6 +11,7 @@
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
 #include "core/team_nr_text.h"
+#include "core/wochentag.h"
 #include "core/zahlen.h"
 #include "results/spiel_status.h"
 #include "rules/spielsysteme.h"
@@ -111,14 +112,6 @@ std::vector<int> Anzeigereihenfolge(const LigaDaten& liga, int runde, int modus)
     v.reserve(schluessel.size());
     for (const auto& [k, s] : schluessel) v.push_back(s);
     return v;
-}
-
-std::string WochentagName(double datum) {
-    static const char* const kTage[] = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
-                                        "Donnerstag", "Freitag", "Samstag"};
-    // Day 0, 30.12.1899, was a Saturday.
-    const long long tag = static_cast<long long>(std::floor(datum));
-    return kTage[((tag + 6) % 7 + 7) % 7];
 }
 
 std::string PlanErgebnisText(const Anwendung& a, int runde, int slot) {
@@ -243,7 +236,7 @@ void Ergebnisse::PlanAufbauen() {
                 PlanZeile z;
                 z.Feiertag = true;
                 z.Nummer = FeiertagKuerzel(f.Typ);
-                z.Wochentag = WochentagName(von);
+                z.Wochentag = WochentagName(WochentagAbMontag(von));
                 z.Datum = KurzDatum(von);
                 z.Heim = f.Name.get();
                 if (f.Typ == 1) z.Heim += " (" + KurzDatum(f.Bis.get()) + ")";
@@ -261,7 +254,7 @@ void Ergebnisse::PlanAufbauen() {
             if (e.SpielNrAnzeigen) z.Nummer += "*";
         }
         if (datum) {
-            z.Wochentag = WochentagName(*datum);
+            z.Wochentag = WochentagName(WochentagAbMontag(*datum));
             z.Datum = KurzDatum(*datum);
         } else {
             z.Datum = m.Datum.get();
@@ -288,7 +281,7 @@ EditorZeile Ergebnisse::EditorZeileFuer(int slot) const {
     if (const auto d = TextZuDatum(m.Datum.roh())) {
         z.Datum = *d;
         z.DatumGueltig = true;
-        z.DatumText = WochentagName(*d) + ", " + KurzDatum(*d);
+        z.DatumText = WochentagName(WochentagAbMontag(*d)) + ", " + KurzDatum(*d);
     }
     z.Uhrzeit = m.Uhrzeit.get();
     for (std::size_t i = 0; i < TeamSlots.size(); ++i) {

@@ -49,9 +49,6 @@ inline constexpr const char* kErgebnisseHilfe =
 // By date a match whose date cannot be read is left out.
 std::vector<int> Anzeigereihenfolge(const LigaDaten& liga, int runde, int modus);
 
-// "Sonntag" .. "Samstag" of a date.
-std::string WochentagName(double datum);
-
 // The result column of match (runde, slot) as the plan shows it: walkover, status texts or
 // the score, " B" for a stored report text, and the marks of withdrawn and struck teams.
 std::string PlanErgebnisText(const Anwendung& a, int runde, int slot);

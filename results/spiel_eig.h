@@ -151,19 +151,11 @@ struct KaderSeite {
     int DoppelSpieler(int d, int i) const;
 };
 
-class SpielEig {
-public:
-    // runde 1 Hinrunde / 2 Rückrunde (for a new pairing the half the results overview shows),
-    // slot 1..140 or 0 for a new pairing. Opens the dialog.
-    SpielEig(Anwendung& a, int runde, int slot);
-    ~SpielEig();
-    SpielEig(const SpielEig&) = delete;
-    SpielEig& operator=(const SpielEig&) = delete;
-
-    // --- what the view shows -------------------------------------------------------------
+// What the match report dialog shows. The dialog starts afresh by assigning an empty one,
+// so every field added here is reset when the dialog opens again.
+struct SpielEigAnsicht {
     std::string Caption;
     SpielEigModus Modus = SpielEigModus::NeuePaarung;
-    int Runde = 1;
     int Slot = 0;  // 0 while the pairing is new
     int Seite = kSeiteSpieldaten;
     bool Geschlossen = false;  // the view closes and the results overview refreshes
@@ -234,6 +226,18 @@ public:
     bool TeamsHabenSpieler = false;
     bool AufstellungUnvollstaendig = false;
     bool ErgebnisUnvollstaendig = false;
+};
+
+class SpielEig : public SpielEigAnsicht {
+public:
+    // runde 1 Hinrunde / 2 Rückrunde (for a new pairing the half the results overview shows),
+    // slot 1..140 or 0 for a new pairing. Opens the dialog.
+    SpielEig(Anwendung& a, int runde, int slot);
+    ~SpielEig();
+    SpielEig(const SpielEig&) = delete;
+    SpielEig& operator=(const SpielEig&) = delete;
+
+    int Runde = 1;  // kept when the dialog opens again on another slot
 
     // --- handlers --------------------------------------------------------------------------
     void TabClick(int seite);  // the four tab buttons; refused outside the full mode
@@ -305,35 +309,43 @@ private:
     bool laden_ = false;          // the dialog fills its controls; change handlers wait
     int letzteTeamListe_ = 0;
 
+    // Opening, tabs and the buttons below them (spiel_eig.cpp).
     void Oeffnen(int slot);
     void SystemLaden(int n);
     void TeamListenFuellen();
     void SpeichernSichtbar();
+    void AbdeckungPruefen();
+    int TeamDerSeite(int seite) const;
+    bool MeldekopfKomplett() const;
+    void HeimrechtTauschenIn(int h, int s);
+
+    // "Spieldaten" and the fee (spiel_eig_spieldaten.cpp).
     double DatumKlemmen(double d) const;
     void DatumZeigen();
     void FelderLaden(const SpielDaten& m);
+    bool UhrzeitPruefen();
+    std::optional<GebuehrAnforderung> GebuehrEinfordern(int seite);
+
+    // "Aufstellung" (spiel_eig_aufstellung.cpp).
     void KaderAufbauen(int seite, bool meldenWechsel);
     void KaderAusKader(int seite);
     void ZeilenAufbauen(int seite);
     void Vorauswahl(int seite, const SpielDaten* m);
-    void LabelsSetzen();
-    void KLAutomatisch();
-    void AbdeckungPruefen();
     void DoppelPruefen(int seite);
-    bool UhrzeitPruefen();
-    bool SpielBekannt(int k);  // a grid row the handlers can name
-    int TeamDerSeite(int seite) const;
-    bool MeldekopfKomplett() const;
     std::string NameText(int p) const;
     std::string KaderZeile(int seite, int p) const;
 
+    // "Ergebnisse" (spiel_eig_ergebnisse.cpp).
+    void LabelsSetzen();
+    void KLAutomatisch();
+    bool SpielBekannt(int k);  // a grid row the handlers can name
+
+    // Saving (spiel_eig_speichern.cpp).
     void NeuePaarungSpeichern();
     void SpielSpeichern();
     void SpielFelderSpeichern(SpielDaten& m, bool vorhandenes);
     void AufstellungSpeichern(SpielDaten& m);
     void GemeinsamSpeichern(int slot, bool eingeschraenkt);
-    void HeimrechtTauschenIn(int h, int s);
-    std::optional<GebuehrAnforderung> GebuehrEinfordern(int seite);
 };
 
 }  // namespace zemo

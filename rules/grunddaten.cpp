@@ -12,9 +12,6 @@
 #include "rules/var_system_form.h"
 
 namespace zemo {
-using rules::Auswahlbox;
-using rules::Eingabefeld;
-using rules::Taste;
 
 namespace {
 
@@ -298,14 +295,15 @@ void Grunddaten::FormShow() {
     SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
     SaisonSpinVisible = a.L().Einstellungen.IsLive != 1;
     saisonHinweisGezeigt_ = false;
+    systemHinweisGezeigt_ = false;
     Seite = 0;
     Fokus = Liga.Name;
     Enabled = true;
     KalenderOffen = false;
-    Offen = true;
+    Geschlossen = false;
 }
 
-bool Grunddaten::FormClose() {
+void Grunddaten::FormClose() {
     LigaEinstellungen& e = a.L().Einstellungen;
 
     e.Liga.set(Liga.Text);
@@ -336,7 +334,7 @@ bool Grunddaten::FormClose() {
         if (!wert) {
             a.benutzer.Fehler("'" + feld->Text + "' ist kein gültiger Gleitkommawert");
             Fokus = feld->Name;
-            return false;
+            return;
         }
         ziel->set(*wert);
     }
@@ -365,9 +363,8 @@ bool Grunddaten::FormClose() {
     l.Bank.set(LBank.Text);
     e.Kontoinhaber.set(LInhaber.Text);
 
-    Offen = false;
+    Geschlossen = true;
     AutoSpeichern(a);
-    return true;
 }
 
 // --- season ------------------------------------------------------------------------------
@@ -395,17 +392,21 @@ void Grunddaten::SaisonSpinDownClick() { Saisonschritt(-1); }
 void Grunddaten::SpielSystemEnter() {
     if (!SpielSystem.Enabled) return;
     Fokus = SpielSystem.Name;
+    // The warning is for the user's first entry into the box; the focus coming back from the
+    // warning itself would otherwise raise it again.
+    if (systemHinweisGezeigt_) return;
     const LigaDaten& l = a.L();
-    if (l.spiel(1, 1).belegt() || l.spiel(2, 1).belegt())
-        a.benutzer.Meldung(
-            "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen "
-            "Paarungen !");
+    if (!l.spiel(1, 1).belegt() && !l.spiel(2, 1).belegt()) return;
+    systemHinweisGezeigt_ = true;
+    a.benutzer.Meldung(
+        "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen "
+        "Paarungen !");
 }
 
 void Grunddaten::SystemBoxZustand() {
     const bool direkt = DirekteWahl.Checked;
     SpielSystem.Enabled = direkt;
-    SpielSystem.Schriftfarbe = direkt ? rules::kSchwarz : rules::kGrau;
+    SpielSystem.Schriftfarbe = direkt ? farbe::Schwarz : farbe::Grau;
     SystemeAuswaehlen.Enabled = !direkt;
 }
 
@@ -454,6 +455,8 @@ void Grunddaten::QuotHilfeClick() {
 
 bool Grunddaten::QuotientBasisEditKeyPress(const Taste& t) {
     const bool ziffer = t.zeichen >= '0' && t.zeichen <= '9';
+    // Cursor movement, selection and leaving the edit change no text.
+    if (t.art == Taste::Andere) return true;
     if (t.strg) {
         if (t.art != Taste::Zeichen) return false;
         if (t.zeichen == 'c' || t.zeichen == 'C') return true;
@@ -469,6 +472,10 @@ bool Grunddaten::QuotientBasisEditKeyPress(const Taste& t) {
         case Taste::Entfernen: return true;
         default: return false;
     }
+}
+
+bool Grunddaten::QuotientBasisZulaessig(std::string_view text) {
+    return text.empty() || TextZuZahl(text) != kKeineZahl;
 }
 
 // --- manager page ------------------------------------------------------------------------

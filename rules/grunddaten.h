@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/anwendung.h"
-#include "rules/steuerelemente.h"
+#include "core/steuerelemente.h"
 
 namespace zemo {
 
@@ -51,42 +51,42 @@ public:
     // --- what the view shows ------------------------------------------------------------
     std::string Caption = "ZEMO - Stammdaten";
     std::vector<std::string> Seiten{"Ligadaten", "Spielsystem", "Optionen", "Staffelleiter"};
-    int Seite = 0;      // index into Seiten
-    std::string Fokus;  // Name of the control that has the focus
-    bool Offen = false;
-    bool Enabled = true;  // false while the systems dialog or the calendar is open
+    int Seite = 0;             // index into Seiten
+    std::string Fokus;         // Name of the control that has the focus
+    bool Geschlossen = false;  // the dialog should close now
+    bool Enabled = true;       // false while the systems dialog or the calendar is open
 
     // Ligadaten
-    rules::Eingabefeld Liga, Region;
+    Eingabefeld Liga, Region;
     std::string SaisonCaption = "Saison";
     std::string SaisonText;  // "2026/2027"
     bool SaisonSpinVisible = true;
-    rules::Auswahlbox PersHTMLBox, Nummerierungbox, SplNummerBox, SpielNrBox, ErgebeingabeBox;
-    rules::Eingabefeld SplNummerPrefix, SpielNrEdit;
+    Auswahlbox PersHTMLBox, Nummerierungbox, SplNummerBox, SpielNrBox, ErgebeingabeBox;
+    Eingabefeld SplNummerPrefix, SpielNrEdit;
 
     // Spielsystem
-    rules::Auswahlbox SpielSystem;
+    Auswahlbox SpielSystem;
     std::vector<int> SystemNummern;  // catalogue slot of each entry of SpielSystem
-    rules::Optionsfeld DirekteWahl, Variabel;
-    rules::Knopf SystemeAuswaehlen;
-    rules::Auswahlbox PunkteBox, TabSortBox, ExtraQuotient;
-    rules::Eingabefeld QuotientBasisEdit;
+    Optionsfeld DirekteWahl, Variabel;
+    Schaltflaeche SystemeAuswaehlen;
+    Auswahlbox PunkteBox, TabSortBox, ExtraQuotient;
+    Eingabefeld QuotientBasisEdit;
     bool QuotPanelVisible = false;  // the three factors, for quotient kind 11 only
-    rules::Eingabefeld QuotErfolgEdit, QuotSiegEdit, QuotPosEdit;
+    Eingabefeld QuotErfolgEdit, QuotSiegEdit, QuotPosEdit;
 
     // Optionen
-    rules::Auswahlbox HTMLLoschBox, SplNamenBox, EinzelErgebWertenBox, TrennlinieBox, GebDatBox,
+    Auswahlbox HTMLLoschBox, SplNamenBox, EinzelErgebWertenBox, TrennlinieBox, GebDatBox,
         ErsatzPktWertenBox;
     std::string FeiertagCaption = "Terminkalender";
     std::string FeiertagLab;
-    rules::Knopf ListeEditieren;
-    rules::Eingabefeld GebuehrEdit;
+    Schaltflaeche ListeEditieren;
+    Eingabefeld GebuehrEdit;
 
     // Staffelleiter
-    rules::Eingabefeld LName, LVName, LStrasse, LOrt, LTelefon, LFax, LMobil, LEmail, LDienst,
-        Homepage, LKonto, LBLZ, LBank, LInhaber;
+    Eingabefeld LName, LVName, LStrasse, LOrt, LTelefon, LFax, LMobil, LEmail, LDienst, Homepage,
+        LKonto, LBLZ, LBank, LInhaber;
 
-    rules::Knopf DatenImportieren;
+    Schaltflaeche DatenImportieren;
 
     // The systems dialog while it is open or after it closed, until the next opening.
     VarSystemForm* varSystemForm() { return varSystemForm_.get(); }
@@ -96,26 +96,32 @@ public:
     void FormShow();
     // Stores every field, then writes the autosave copy. False when a factor is not a
     // number: the dialog stays open and nothing is saved.
-    bool FormClose();
-    bool ZuruckClick() { return FormClose(); }
+    void FormClose();  // stores the fields; a wrong factor keeps the dialog open
+    void ZuruckClick() { FormClose(); }
 
     // The spin buttons change the league's season at once (2001..2098).
     void SaisonSpinUpClick();
     void SaisonSpinDownClick();
 
-    void SpielSystemEnter();  // the system box receives the focus
+    // The user enters the system box: the warning about existing pairings, once per opening.
+    void SpielSystemEnter();
     void DirekteWahlClick();
     void VariabelClick();
     void SystemeAuswaehlenClick();  // opens the systems dialog; see varSystemForm()
 
     void ExtraQuotientChange(int index);
     void QuotHilfeClick();
-    // True when the key goes into the base-points edit.
-    bool QuotientBasisEditKeyPress(const rules::Taste& taste);
+    // True when the key goes into the base-points edit. Keys that type nothing (the cursor
+    // keys, Home, End, Tab) always do; what they could not refuse, QuotientBasisZulaessig does.
+    bool QuotientBasisEditKeyPress(const Taste& taste);
+    // Whether the base-points edit may hold `text`: empty or a whole number. Every change of
+    // the edit (typed, pasted, dropped) must leave such a text, so that closing never stores
+    // the mark of a non-number.
+    static bool QuotientBasisZulaessig(std::string_view text);
 
     // Return in an edit of the "Staffelleiter" page moves on to the next one; the key is
     // swallowed then (false).
-    bool StaffelleiterKeyPress(std::string_view name, const rules::Taste& taste);
+    bool StaffelleiterKeyPress(std::string_view name, const Taste& taste);
 
     void ListeEditierenClick();  // the calendar dialog opens; KalenderOffen until it closes
     void KalenderGeschlossen();
@@ -134,7 +140,7 @@ public:
     // "- Keine Einträge vorhanden -" or "<n> Einträge vorhanden".
     static std::string FeiertagText(const LigaEinstellungen& e);
     // The edits of the "Staffelleiter" page in focus order.
-    std::vector<rules::Eingabefeld*> StaffelleiterFelder();
+    std::vector<Eingabefeld*> StaffelleiterFelder();
 
 private:
     void SteuerelementeLaden();
@@ -143,6 +149,7 @@ private:
 
     Anwendung& a;
     bool saisonHinweisGezeigt_ = false;
+    bool systemHinweisGezeigt_ = false;
     std::unique_ptr<VarSystemForm> varSystemForm_;
 };
 

@@ -27,7 +27,7 @@ void VarSystemForm::FormShow() {
     for (std::size_t i = 0; i < SystemNummern.size(); ++i)
         if (e.VarSysteme[SystemNummern[i] - 1] == 1) AuswahlChecked[i] = true;
     MasterAnhaken();
-    Offen = true;
+    Geschlossen = false;
 }
 
 void VarSystemForm::MasterAnhaken() {
@@ -71,7 +71,7 @@ void VarSystemForm::ZuruckClick() {
 void VarSystemForm::FormClose() { Schliessen(); }
 
 void VarSystemForm::Schliessen() {
-    Offen = false;
+    Geschlossen = true;
     if (aufrufer_) aufrufer_->VarSystemFormGeschlossen();
 }
 

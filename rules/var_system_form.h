@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/anwendung.h"
-#include "rules/steuerelemente.h"
+#include "core/steuerelemente.h"
 
 namespace zemo {
 
@@ -20,9 +20,9 @@ public:
     VarSystemForm(Anwendung& a, Grunddaten* aufrufer);
 
     std::string Caption = "Variable Spielsystemauswahl";
-    bool Offen = false;
+    bool Geschlossen = false;  // the dialog should close now
 
-    rules::Auswahlbox MasterBox;
+    Auswahlbox MasterBox;
     // The check list: the same entries as MasterBox, one check each.
     std::vector<std::string> AuswahlItems;
     std::vector<bool> AuswahlChecked;

@@ -40,9 +40,7 @@ void AutoPaarung::ListeAufbauen() {
     for (int p = 1; p <= kTeams; ++p) {
         const TeamDaten& t = L.team(Reihenfolge[p - 1]);
         if (!t.belegt()) continue;
-        std::string zeile = std::to_string(p) + ") " + t.Name.get();
-        if (t.TeamNr > 1) zeile += " (" + plan::Ziffer(L, t) + ")";
-        ReihenfolgeListe.push_back(zeile);
+        ReihenfolgeListe.push_back(std::to_string(p) + ") " + plan::NameMitZusatz(L, t));
     }
 }
 
@@ -137,12 +135,12 @@ PlanVorgaben AutoPaarung::Vorgaben() const {
 std::unique_ptr<PlanNeuNummerForm> AutoPaarung::ZurueckClick() {
     if (a_.benutzer.Frage(kAnlegenFrage, Knoepfe::JaNein) != Antwort::Ja) return nullptr;
     if (PaarungenAnlegen(a_, Vorgaben()) < 0) {
-        Offen = false;
+        Geschlossen = true;
         return nullptr;
     }
     auto neuNummer = PaarungenNeuNumerieren(a_, start_.runde);
     if (start_.runde == 1) a_.L().Einstellungen.LetzteHinSpiel = u8(LetztesHinSpiel(a_.L()));
-    Offen = false;
+    Geschlossen = true;
     return neuNummer;
 }
 

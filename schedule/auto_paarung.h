@@ -29,7 +29,7 @@ class AutoPaarung {
 public:
     AutoPaarung(Anwendung& a, const AutoPaarungStart& start);
 
-    bool Offen = true;
+    bool Geschlossen = false;  // the dialog should close now
 
     // "Datum der Spielwochen festlegen": field i at index i-1.
     std::array<double, kTeams> Wochen{};
@@ -67,7 +67,7 @@ public:
     void VorschauZurueckClick();
     void VorschauVorClick();
     void HilfeClick();
-    void AbbrechenClick() { Offen = false; }
+    void AbbrechenClick() { Geschlossen = true; }
     // Create (after the question). The renumbering dialog to open next, when there is one.
     std::unique_ptr<PlanNeuNummerForm> ZurueckClick();
 

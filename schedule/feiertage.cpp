@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "core/liga_datei.h"
+#include "core/text.h"
+#include "core/wochentag.h"
 #include "core/zahlen.h"
 #include "schedule/plan_erstellen.h"
 
@@ -51,7 +53,7 @@ void EintragLeeren(FeiertagDaten& f) {
 }
 
 // The Sunday on or before a date.
-double SonntagBis(double datum) { return datum - (Wochentag(datum) + 1) % 7; }
+double SonntagBis(double datum) { return datum - (WochentagAbMontag(datum) + 1) % 7; }
 
 bool LandIn(int land, std::initializer_list<int> laender) {
     return std::find(laender.begin(), laender.end(), land) != laender.end();
@@ -84,12 +86,12 @@ void FeiertageGenerieren(LigaDaten& liga, int S, int land) {
     const double A = SonntagBis(DatumWert(S, 12, 24));
     const double rosenmontag = [&] {
         const double t = E - 45;
-        return t - Wochentag(t);
+        return t - WochentagAbMontag(t);
     }();
     double muttertag = SonntagBis(DatumWert(S + 1, 4, 30)) + 14;
     if (muttertag == E + 49) muttertag -= 7;
     const double oktober1 = DatumWert(S, 10, 1);
-    const double erntedank = oktober1 + (6 - Wochentag(oktober1));
+    const double erntedank = oktober1 + (6 - WochentagAbMontag(oktober1));
 
     neu("Mariä Lichtmeß", DatumWert(S + 1, 2, 2));
     neu("Valentinstag", DatumWert(S + 1, 2, 14));
@@ -186,9 +188,8 @@ void FeiertagForm::Anzeigen() {
 }
 
 void FeiertagForm::SpeichernPruefen() {
-    std::size_t zeichen = 0;  // characters, not bytes
-    for (const unsigned char z : Name) zeichen += (z & 0xC0) != 0x80 ? 1 : 0;
-    SpeichernAktiv = zeichen >= 3 && !(Auswahl < 0 && FeiertageBelegt(a_.L()) >= kFeiertage);
+    SpeichernAktiv =
+        Utf8Laenge(Name) >= 3 && !(Auswahl < 0 && FeiertageBelegt(a_.L()) >= kFeiertage);
 }
 
 void FeiertagForm::ListeClick(int zeile) {
@@ -257,8 +258,8 @@ void FeiertagForm::SpeichernClick() {
 
 void FeiertagForm::LoeschenClick() {
     if (Auswahl < 0) return;
-    if (a_.benutzer.Frage("Sollen der Eintrag wirklich gelöscht werden ?", Knoepfe::JaNein) !=
-        Antwort::Ja)
+    if (a_.benutzer.Frage("Sollen der Eintrag wirklich gelöscht werden ?", Knoepfe::JaNein,
+                          MeldungsArt::Warnung) != Antwort::Ja)
         return;
     auto& liste = a_.L().Einstellungen.Feiertage;
     for (int i = eintrag_[Auswahl]; i + 1 < kFeiertage; ++i) liste[i] = liste[i + 1];
@@ -270,8 +271,8 @@ void FeiertagForm::LoeschenClick() {
 }
 
 void FeiertagForm::AlleLoeschenClick() {
-    if (a_.benutzer.Frage("Sollen wirklich alle Einträge gelöscht werden ?", Knoepfe::JaNein) !=
-        Antwort::Ja)
+    if (a_.benutzer.Frage("Sollen wirklich alle Einträge gelöscht werden ?", Knoepfe::JaNein,
+                          MeldungsArt::Warnung) != Antwort::Ja)
         return;
     for (auto& f : a_.L().Einstellungen.Feiertage) EintragLeeren(f);
     Auswahl = -1;
@@ -284,7 +285,7 @@ void FeiertagForm::GenerierenClick() {
     if (a_.benutzer.Frage("Sollen die Feiertage für " + std::to_string(S) + "/" +
                               std::to_string(S + 1) + " neu generiert werden ?" + "\r" +
                               "Alle existierenden Daten werden gelöscht.",
-                          Knoepfe::JaNein) != Antwort::Ja)
+                          Knoepfe::JaNein, MeldungsArt::Warnung) != Antwort::Ja)
         return;
     FeiertageGenerieren(a_.L(), S, std::clamp(Land, 0, 16));
     Auswahl = -1;
@@ -334,7 +335,7 @@ void FeiertagForm::ImportierenClick() {
 }
 
 std::string FeiertagForm::ZurueckClick() {
-    Offen = false;
+    Geschlossen = true;
     return FeiertageZeile(a_.L());
 }
 

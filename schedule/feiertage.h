@@ -49,7 +49,7 @@ class FeiertagForm {
 public:
     explicit FeiertagForm(Anwendung& a);
 
-    bool Offen = true;
+    bool Geschlossen = false;  // the dialog should close now
 
     std::vector<std::string> Liste;  // one line per used entry
     int Auswahl = -1;                // selected line, -1 none

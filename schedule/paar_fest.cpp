@@ -32,11 +32,10 @@ PaarFest::PaarFest(Anwendung& a, int runde) : a_(a), runde_(runde) {
     NeinClick();
     TeamListe.push_back("");
     teamSlots_.push_back(0);
-    const int zeile = (e.Nummerierung == 1 ? 1 : 0) + 2;
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = L.team(t);
         if (!team.belegt()) continue;
-        TeamListe.push_back(team.Name.get() + " " + TeamNrEintrag(zeile, team.TeamNr));
+        TeamListe.push_back(team.Name.get() + " " + TeamNumeralAbZwei(L, team.TeamNr));
         teamSlots_.push_back(t);
     }
 
@@ -68,7 +67,7 @@ PaarFest::PaarFest(Anwendung& a, int runde) : a_(a), runde_(runde) {
 void PaarFest::Timer1Timer() {
     if (!SchliessTimer) return;
     SchliessTimer = false;
-    Offen = false;
+    Geschlossen = true;
 }
 
 void PaarFest::NeinClick() {
@@ -90,7 +89,7 @@ void PaarFest::HilfeFestClick() { a_.benutzer.Information(kFestHilfe); }
 void PaarFest::HilfeNummerClick() { a_.benutzer.Information(kNummernHilfe); }
 
 std::unique_ptr<AutoPaarung> PaarFest::ZurueckClick() {
-    if (!Offen) return nullptr;
+    if (Geschlossen) return nullptr;
     LigaDaten& L = a_.L();
     FestHeim = FestGast = 0;
     if (FestJa) {
@@ -125,13 +124,13 @@ std::unique_ptr<AutoPaarung> PaarFest::ZurueckClick() {
     if (!matrix) {
         a_.benutzer.Fehler("Die Datei Matrixdatei konnte nicht geöffnet werden !");
         a_.benutzer.Fehler("Der Plan kann nicht erstellt werden !");
-        Offen = false;
+        Geschlossen = true;
         return nullptr;
     }
     // A table unusable for this team count is refused here, before the half is touched.
     if (const auto fehler = MatrixFehler(*matrix, Groessen(plan::BelegteTeams(L)).M)) {
         a_.benutzer.Fehler(*fehler);
-        Offen = false;
+        Geschlossen = true;
         return nullptr;
     }
 
@@ -142,7 +141,7 @@ std::unique_ptr<AutoPaarung> PaarFest::ZurueckClick() {
     start.festGast = FestGast;
     start.startwoche = Startwoche;
     start.nummern = nummern;
-    Offen = false;
+    Geschlossen = true;
     return std::make_unique<AutoPaarung>(a_, start);
 }
 

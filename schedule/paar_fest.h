@@ -17,7 +17,7 @@ class PaarFest {
 public:
     PaarFest(Anwendung& a, int runde);
 
-    bool Offen = true;
+    bool Geschlossen = false;  // the dialog should close now
     // No matrix was found: the dialog closes itself right after opening (Timer1Timer).
     bool SchliessTimer = false;
 
@@ -51,7 +51,7 @@ public:
     void Timer1Timer();
     void HilfeFestClick();
     void HilfeNummerClick();
-    void AbbrechenClick() { Offen = false; }
+    void AbbrechenClick() { Geschlossen = true; }
     // Continue: the generation dialog to open, or nothing when this dialog stays or closed.
     std::unique_ptr<AutoPaarung> ZurueckClick();
 

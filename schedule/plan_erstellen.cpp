@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/liga_reset.h"
+#include "core/wochentag.h"
 #include "core/zahlen.h"
 #include "schedule/team_zusatz.h"
 
@@ -50,16 +51,6 @@ int ZeileFuerTag(int d, int r0, int D) {
 Paarung Ausgerichtet(Paarung p, int runde, bool zweiterDurchgang) {
     if ((runde == 2) != zweiterDurchgang) std::swap(p.heim, p.gast);
     return p;
-}
-
-int Wochentag(double datum) {
-    // Day 0, 30.12.1899, was a Saturday.
-    const long long tag = static_cast<long long>(std::floor(datum));
-    return static_cast<int>(((tag + 5) % 7 + 7) % 7);
-}
-
-double TagInWoche(double woche, int spieltag) {
-    return std::floor(woche) - Wochentag(woche) + spieltag;
 }
 
 namespace {

@@ -35,12 +35,6 @@ int ZeileFuerTag(int d, int r0, int D);
 // second leg of a "Doppelrunde".
 Paarung Ausgerichtet(Paarung p, int runde, bool zweiterDurchgang);
 
-// Weekday counted Monday 0 .. Sunday 6.
-int Wochentag(double datum);
-// The date of weekday `spieltag` (Monday 0 .. Sunday 6) in the Monday-to-Sunday week of
-// `woche`.
-double TagInWoche(double woche, int spieltag);
-
 struct PlanVorgaben {
     int runde = 1;  // 1 Hinrunde, 2 Rückrunde
     PaarungsMatrix matrix;

@@ -177,6 +177,9 @@ void PlanImportForm::ZurueckClick() {
         eintraege.push_back({slot, heim, gast, nr, DatumText(*datum), zeit});
     }
 
+    // The lines that cannot be taken are listed; the others are stored only when the user
+    // wants them without those, so a No leaves the half exactly as it was.
+    Geschlossen = true;
     if (!fehler.empty()) {
         // Alphabetical in any letter case, each text once.
         std::vector<std::string> liste(fehler.begin(), fehler.end());
@@ -187,10 +190,17 @@ void PlanImportForm::ZurueckClick() {
         for (const auto& e : liste) text += "- " + e + "\r";
         text += "Achtung !! Diese Spiele wurden nicht aufgenommen !!";
         a_.benutzer.Meldung(text);
-        a_.benutzer.Information(std::string("Es wurde kein Spiel übernommen. Die Spiele der ") +
-                                (runde_ == 1 ? "Hinrunde" : "Rückrunde") + " bleiben unverändert.");
-        Offen = false;
-        return;
+        const std::string uebrige =
+            eintraege.size() == 1
+                ? std::string("Soll das übrige Spiel trotzdem aufgenommen werden ?")
+                : "Sollen die übrigen " + std::to_string(eintraege.size()) +
+                      " Spiele trotzdem aufgenommen werden ?";
+        if (eintraege.empty() || a_.benutzer.Frage(uebrige, Knoepfe::JaNein) != Antwort::Ja) {
+            a_.benutzer.Information(std::string("Es wurde kein Spiel übernommen. Die Spiele der ") +
+                                    (runde_ == 1 ? "Hinrunde" : "Rückrunde") +
+                                    " bleiben unverändert.");
+            return;
+        }
     }
 
     for (int s = 1; s <= kSpielSlots; ++s) SpielZuruecksetzen(L, a_.pfade, runde_, s);
@@ -203,7 +213,6 @@ void PlanImportForm::ZurueckClick() {
         m.Uhrzeit.set(e.zeit);
         m.Status = kStatusNichtGespielt;
     }
-    Offen = false;
 }
 
 }  // namespace zemo

@@ -25,8 +25,8 @@ class PlanImportForm {
 public:
     PlanImportForm(Anwendung& a, int runde);
 
-    bool Offen = true;
-    std::string Memo;  // the pasted text
+    bool Geschlossen = false;  // the dialog should close now
+    std::string Memo;          // the pasted text
     std::array<int, 5> Matrix = {kSpalteSpielNr, kSpalteDatum, kSpalteZeit, kSpalteHeim,
                                  kSpalteGast};
     int Trennung = 0;  // item of kTrennungen
@@ -36,10 +36,11 @@ public:
     int FelderJeZeile() const;
     char Trennzeichen() const;
 
-    // Import. The pasted plan is checked whole before the half is touched: when any line
-    // holds an error nothing is stored and the half keeps its matches.
+    // Import. The pasted plan is checked whole before the half is touched: the lines that
+    // cannot be taken are listed, and the others replace the half only when the user wants
+    // them without those; otherwise the half keeps its matches.
     void ZurueckClick();
-    void AbbrechenClick() { Offen = false; }
+    void AbbrechenClick() { Geschlossen = true; }
     void HilfeClick();
 
 private:

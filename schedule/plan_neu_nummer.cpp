@@ -89,7 +89,7 @@ void PlanNeuNummerForm::ZurueckClick() {
     SpieltermineSortieren(L, a_.pfade, runde_);
     for (int s = 1; s <= kSpielSlots && L.spiel(runde_, s).belegt(); ++s)
         L.spiel(runde_, s).SpielNr.set(SpielNrText(s, *vorgabe));
-    Offen = false;
+    Geschlossen = true;
 }
 
 std::unique_ptr<PlanNeuNummerForm> PaarungenNeuNumerieren(Anwendung& a, int runde) {

@@ -23,10 +23,10 @@ public:
     std::string RundenText;  // "Hinrunde" or "Rückrunde"
     std::string Prefix;      // the league's SpielNrPrefix before "Startwert"
     SpielNrFelder Nummern;
-    bool Offen = true;
+    bool Geschlossen = false;  // the dialog should close now
 
     void ZurueckClick();  // apply
-    void AbbrechenClick() { Offen = false; }
+    void AbbrechenClick() { Geschlossen = true; }
     void HilfeClick();
 
 private:

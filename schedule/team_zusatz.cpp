@@ -4,10 +4,6 @@
 
 namespace zemo::plan {
 
-std::string Ziffer(const LigaDaten& liga, const TeamDaten& team) {
-    return TeamNumeral(liga, team.TeamNr);
-}
-
 std::string NameMitZusatz(const LigaDaten& liga, const TeamDaten& team) {
     return MitTeamZusatz(liga, team.Name.get(), team.TeamNr);
 }

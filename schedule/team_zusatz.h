@@ -7,9 +7,6 @@
 
 namespace zemo::plan {
 
-// The numeral of the league's style, never empty for 1..15.
-std::string Ziffer(const LigaDaten& liga, const TeamDaten& team);
-
 // Name followed by " (" numeral ")" when the team number is above 1.
 std::string NameMitZusatz(const LigaDaten& liga, const TeamDaten& team);
 std::string NameMitZusatz(const LigaDaten& liga, int slot);

@@ -12,6 +12,9 @@ pakete=(
     nlohmann-json3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the desktop tests, the screenshots and the start-up measurement: an X server with a
+    # window manager, Qt's X11 platform, and the tools that check and drive them
+    xvfb openbox xdotool x11-utils xauth qt6-qpa-plugins libxcb-cursor0 time
 )
 
 fehlend=()

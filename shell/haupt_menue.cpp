@@ -1,5 +1,8 @@
 #include "shell/haupt_menue.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "core/ini.h"
 #include "core/zahlen.h"
 
@@ -7,13 +10,26 @@ namespace zemo {
 namespace fs = std::filesystem;
 
 Hersteller HerstellerLesen(const Pfade& pfade) {
-    const IniDatei ini = IniDatei::Lesen(pfade.ProgrammPfad / "Setting.ini");
-    return {ini.wert("Hersteller", "Homepage").value_or(""),
-            ini.wert("Hersteller", "Update").value_or(""),
-            ini.wert("Hersteller", "EMail").value_or("")};
+    const IniDatei mitgeliefert = IniDatei::Lesen(pfade.ProgrammPfad / "Files" / "Hersteller.ini");
+    const IniDatei eigene = IniDatei::Lesen(pfade.ProgrammPfad / "Setting.ini");
+    const auto adresse = [&](const char* schluessel) {
+        return eigene.wert("Hersteller", schluessel)
+            .value_or(mitgeliefert.wert("Hersteller", schluessel).value_or(""));
+    };
+    return {adresse("Homepage"), adresse("Update"), adresse("EMail")};
 }
 
 Main::Main(Anwendung& a) : a_(a), hersteller_(HerstellerLesen(a.pfade)) {}
+
+Credits::Credits(Anwendung& a) : hersteller(HerstellerLesen(a.pfade)), a_(a) {}
+
+void Credits::LogoClick() {
+    if (!hersteller.Homepage.empty()) a_.benutzer.Oeffnen(hersteller.Homepage);
+}
+
+void Credits::EMailClick() {
+    if (!hersteller.EMail.empty()) a_.benutzer.Oeffnen("mailto:" + hersteller.EMail);
+}
 
 void Main::AllesVerbergen() {
     Hervorgehoben.fill(false);
@@ -45,11 +61,14 @@ void Main::BereichClick(Bereich b) {
     if (b == Bereich::Ergebnisse) AktuelleRunde = Kalender(a_.uhr.heute()).monat <= 6 ? 2 : 1;
 }
 
-void Main::Oeffnen(const std::string& adresse) {
-    if (adresse.empty())
+void Main::SeiteOeffnen(const char* frage, const std::string& adresse) {
+    // Asking whether to visit a page the program does not know would promise what the
+    // answer cannot keep.
+    if (adresse.empty()) {
         a_.benutzer.Information(kNichtVerfuegbar);
-    else
-        a_.benutzer.Oeffnen(adresse);
+        return;
+    }
+    if (a_.benutzer.Frage(frage, Knoepfe::JaNein) != Antwort::Nein) a_.benutzer.Oeffnen(adresse);
 }
 
 void Main::ProjektClick() {
@@ -59,15 +78,20 @@ void Main::ProjektClick() {
 }
 
 void Main::HerstellerClick() {
-    if (a_.benutzer.Frage("Möchten Sie die ORBQ-Homepage besuchen ?", Knoepfe::JaNein) !=
-        Antwort::Nein)
-        Oeffnen(hersteller_.Homepage);
+    SeiteOeffnen("Möchten Sie die ORBQ-Homepage besuchen ?", hersteller_.Homepage);
 }
 
 void Main::UpdateClick() {
-    if (a_.benutzer.Frage("Möchten Sie nach einem neuen Update suchen ?", Knoepfe::JaNein) !=
-        Antwort::Nein)
-        Oeffnen(hersteller_.Update);
+    SeiteOeffnen("Möchten Sie nach einem neuen Update suchen ?", hersteller_.Update);
+}
+
+std::string Main::SperrLabelText() const {
+    // hh:nn of the lock's end, the seconds dropped.
+    const double tag = a_.SperreBis - std::floor(a_.SperreBis);
+    const long sekunden = std::lround(tag * 86400) % 86400;
+    char zeit[16];
+    std::snprintf(zeit, sizeof zeit, "%02ld:%02ld", sekunden / 3600, sekunden / 60 % 60);
+    return std::string("Die Online-Staffel ist bis ") + zeit + " gesperrt !";
 }
 
 void Main::SperrLabelClick() {

@@ -28,7 +28,9 @@ inline constexpr BereichInfo kBereichInfos[kBereiche] = {
 inline constexpr int kBereichBreite = 236;
 inline constexpr int kBereichHoehe = 177;
 
-// The maker's addresses; kept in Setting.ini, section "Hersteller" (Homepage, Update, EMail).
+// The maker's addresses: shipped in Files/Hersteller.ini beside the program, section
+// "Hersteller" (Homepage, Update, EMail); a key of the same section in Setting.ini takes
+// precedence. An empty address is one the program does not offer.
 struct Hersteller {
     std::string Homepage;
     std::string Update;
@@ -71,10 +73,13 @@ public:
 
     // The project plate: opens the league folder after the question.
     void ProjektClick();
+    // The maker's pages, after the question; without an address there is nothing to ask.
     void HerstellerClick();
     void UpdateClick();
     void SupportClick() { MailModus = 1; }
     void FehlerMeldenClick() { MailModus = 2; }
+    // The lock label: its text names the end of the online lock; a click explains the lock.
+    std::string SperrLabelText() const;
     void SperrLabelClick();
 
     // The online label follows IsLive.
@@ -82,15 +87,42 @@ public:
     static constexpr const char* kOnlineText = "Diese Staffel wurde über RanoraAdmin erstellt!";
 
 private:
-    void Oeffnen(const std::string& adresse);
+    void SeiteOeffnen(const char* frage, const std::string& adresse);
     Anwendung& a_;
     Hersteller hersteller_;
 };
 
-// The credits window.
-struct Credits {
+// The information window behind "Kontakt" of the service panel: the version, the maker's
+// logo and contact details. The logo leads to the maker's home page, the mail address to a
+// new mail; the address turns blue under the mouse.
+class Credits {
+public:
+    explicit Credits(Anwendung& a);
+
     static constexpr const char* kTitel = "ZEMO 7.00c";
     static constexpr const char* kVersion = "ZEMO Version 7.00c vom 17.12.2008";
+
+    const Hersteller hersteller;
+    bool EMailHervorgehoben = false;
+
+    void LogoClick();
+    void EMailClick();
+    void MausUeberEMail(bool darueber) { EMailHervorgehoben = darueber; }
+
+private:
+    Anwendung& a_;
+};
+
+// The window behind "Credits" of the file management: the program, its version and what it
+// is made with.
+struct ProgrammInfo {
+    static constexpr const char* kTitel = "Credits";
+    static constexpr const char* kText =
+        "ZEMO - Staffelverwaltung für Tischtennis\r"
+        "Mannschaften, Spieler, Spielplan, Ergebnisse, Tabellen und Ranglisten einer Staffel.\r"
+        "\r"
+        "Erstellt mit Qt 6 (The Qt Company, LGPL) und\r"
+        "JSON for Modern C++ (Niels Lohmann, MIT-Lizenz).";
 };
 
 // The path settings dialog "Allgemeine Einstellungen".

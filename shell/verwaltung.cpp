@@ -13,14 +13,16 @@ namespace fs = std::filesystem;
 
 void Verwaltung::ZeigenAusMenue() {
     ZurueckSichtbar = SpeichernAktiv = BackupAktiv = true;
-    Schliessen = false;
+    Geschlossen = false;
 }
 
 void Verwaltung::ZeigenBeimStart() {
     ZurueckSichtbar = false;
     SpeichernAktiv = false;
-    Schliessen = false;
+    Geschlossen = false;
 }
+
+bool Verwaltung::OhneLiga() const { return a_.L().Einstellungen.DateiName.leer(); }
 
 bool Verwaltung::DatenVerwerfen() {
     return a_.Gespeichert || a_.benutzer.Frage("Sollen die aktuellen Daten verworfen werden ?",
@@ -48,7 +50,12 @@ bool Verwaltung::LigaLadenClick() {
                 a_.VorschlagDatum = a_.uhr.jetzt();
                 // A loaded league may be saved and backed up from now on.
                 ZurueckSichtbar = SpeichernAktiv = BackupAktiv = true;
-                Schliessen = true;
+                Geschlossen = true;
+            } else if (OhneLiga()) {
+                // A refused conversion leaves an empty league without a name: nothing to go
+                // back to and nothing to save, as at start-up.
+                a_.Projektname.clear();
+                ZeigenBeimStart();
             }
         }
     }

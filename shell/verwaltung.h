@@ -21,18 +21,22 @@ public:
 
     // "Neue Liga anlegen": true when the naming dialog opens.
     bool NeueLigaClick();
-    // "Liga laden": true when a league was loaded (the dialog then closes).
+    // "Liga laden": true when a league was loaded (the dialog then closes). A load that
+    // leaves no league (a refused conversion) makes the dialog insist as at start-up.
     bool LigaLadenClick();
     // "Liga speichern".
     void LigaSpeichernClick();
     // The dialog closes: the league's game system is applied.
     void FormClose();
+    // No league in memory: at start-up, or after a refused conversion emptied it. The dialog
+    // may not be left then.
+    bool OhneLiga() const;
 
     // What the view shows.
     bool ZurueckSichtbar = true;
     bool SpeichernAktiv = true;
     bool BackupAktiv = true;
-    bool Schliessen = false;  // the dialog should close now
+    bool Geschlossen = false;  // the dialog should close now
 
     // The help text of the naming dialog.
     static constexpr const char* kLigaNameHilfe =

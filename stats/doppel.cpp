@@ -19,13 +19,13 @@ std::string Sortiername(const SpielerDaten& sp) {
 
 }  // namespace
 
-int Rechnen::PaarSuchen(int p1, int p2, int team, int nachTeam) {
+int Rechnen::PaarSuchen(int p1, int p2, int team, bool nachTeam) {
     // The pairs of p1 in slot order: the first match is the first used slot.
     for (const int i : paareVon_[p1]) {
         const DoppelPaarZeile& z = DoppelPaar[i];
         const bool gleich =
             (z.SpielerA == p1 && z.SpielerB == p2) || (z.SpielerA == p2 && z.SpielerB == p1);
-        if (gleich && (nachTeam != 1 || z.Team == team)) return i;
+        if (gleich && (!nachTeam || z.Team == team)) return i;
     }
     if (paarAnzahl_ >= kDoppelPaare) return 0;
     DoppelPaarZeile& neu = DoppelPaar[++paarAnzahl_];
@@ -44,7 +44,7 @@ int Rechnen::PaarSuchen(int p1, int p2, int team, int nachTeam) {
     return paarAnzahl_;
 }
 
-void Rechnen::DoppelSeiteAuswerten(const SpielDaten& sp, int seite, int nachTeam) {
+void Rechnen::DoppelSeiteAuswerten(const SpielDaten& sp, int seite, bool nachTeam) {
     const int gespielt = sp.SpieleHeim + sp.SpieleGast;
     if (gespielt == 0) return;
     const SystemParameter& sys = a_.system;
@@ -89,7 +89,8 @@ void Rechnen::DoppelSeiteAuswerten(const SpielDaten& sp, int seite, int nachTeam
     }
 }
 
-void Rechnen::DoppelBilanzBerechnen(int runde, int team, int nachTeam, std::string_view stichtag) {
+void Rechnen::DoppelBilanzBerechnen(const DoppelOptionen& o) {
+    const int team = o.team;
     DoppelPaar.fill({});
     TeamDoppelBilanz.fill({});
     paarAnzahl_ = 0;
@@ -97,21 +98,21 @@ void Rechnen::DoppelBilanzBerechnen(int runde, int team, int nachTeam, std::stri
     SpielerArtenLesen();
     LigaDaten& liga = a_.L();
     const LigaEinstellungen& e = liga.Einstellungen;
+    const AngewandtesSystemBewahren bewahren(a_);
     SystemAnwenden(a_, e.Spielsystem);
-    const auto grenze = StichtagLesen(stichtag);
 
-    const auto [von, bis] = RundenBereich(runde);
+    const auto [von, bis] = RundenBereich(o.runde);
     for (int h = von; h <= bis; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) {
             SpielDaten& sp = liga.spiel(h, s);
-            if (!SpielLesbar(sp) || Abgeschnitten(sp, grenze, false)) continue;
+            if (!SpielLesbar(sp) || Abgeschnitten(sp, o.stichtag, false)) continue;
             // A match without a system of its own is read with the league's; slot 0 is no
             // system, and applying it would switch the whole league to system 1.
             SystemDesSpielsAnwenden(sp, false);
             const int kl = KampflosArt(sp);
             if (sp.Status == kStatusKomplett && (kl == 0 || e.EinzelErgebWerten)) {
-                if (team == 0 || team == sp.HeimTeam) DoppelSeiteAuswerten(sp, 0, nachTeam);
-                if (team == 0 || team == sp.GastTeam) DoppelSeiteAuswerten(sp, 1, nachTeam);
+                if (team == 0 || team == sp.HeimTeam) DoppelSeiteAuswerten(sp, 0, o.nachTeam);
+                if (team == 0 || team == sp.GastTeam) DoppelSeiteAuswerten(sp, 1, o.nachTeam);
             }
             if (kl != 0 && !e.EinzelErgebWerten && team != 0 &&
                 (team == sp.HeimTeam || team == sp.GastTeam)) {
@@ -130,7 +131,6 @@ void Rechnen::DoppelBilanzBerechnen(int runde, int team, int nachTeam, std::stri
         z.NiederlagenGesamt = z.Niederlagen[0] + z.Niederlagen[1] + z.Niederlagen[2];
         z.EinsaetzeGesamt = z.Einsaetze[0] + z.Einsaetze[1] + z.Einsaetze[2];
     }
-    SystemAnwenden(a_, e.Spielsystem);
 }
 
 void Rechnen::DoppelRanglisteBilden(int minimum, int nummer, bool nachSpielen) {

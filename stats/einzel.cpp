@@ -11,7 +11,7 @@
 namespace zemo {
 using namespace rechnen;
 
-int Gruppenzuordnung(int g, int pos, int variante) {
+int Gruppenzuordnung(int g, int pos, bool paarweise) {
     static constexpr int kTabelle[5][6] = {{1, 1, 1, 1, 1, 1},
                                            {1, 1, 2, 2, 1, 1},
                                            {1, 1, 2, 2, 3, 3},
@@ -19,18 +19,18 @@ int Gruppenzuordnung(int g, int pos, int variante) {
                                            {1, 1, 2, 2, 1, 1}};
     if (pos < 1 || pos > 6) return 1;
     g = std::clamp(g, 1, 4);
-    const int zeile = g < 4 ? g - 1 : (variante == 0 ? 3 : 4);
+    const int zeile = g < 4 ? g - 1 : (paarweise ? 4 : 3);
     return kTabelle[zeile][pos - 1];
 }
 
-std::string QuotientAnzeige(std::int32_t quotient, int art, int basis) {
+std::string QuotientAnzeige(std::int32_t quotient, QuotientArt art, int basis) {
     long long wert = quotient;
-    if (art > 1) wert += 100LL * basis;
+    if (art > QuotientArt::Prozent) wert += 100LL * basis;
     std::string text = QuotientText(wert);
     // "4,80" is shown as "4,8" and "78,00" as "78".
     while (text.back() == '0') text.pop_back();
     if (text.back() == ',') text.pop_back();
-    if (art == 1) text += " %";
+    if (art == QuotientArt::Prozent) text += " %";
     return text;
 }
 
@@ -83,16 +83,19 @@ void Rechnen::SpielerArtenLesen() {
             spielerArt_[p] = sp->kampflos() ? kPseudo : kEcht;
 }
 
-void Rechnen::SystemDesSpielsAnwenden(SpielDaten& s, bool speichern) {
-    const int liga = a_.L().Einstellungen.Spielsystem;
-    if (s.Spielsystem == 0 && speichern) s.Spielsystem = static_cast<u8>(liga);
-    const int n = s.Spielsystem == 0 ? liga : s.Spielsystem;
+void Rechnen::SystemSicherstellen(int n) {
     // Applying the slot applied last again would give the same parameters.
     if (n == a_.system.SystemNr && a_.katalog.system(n) && a_.katalog.system(n)->belegt()) return;
     SystemAnwenden(a_, n);
 }
 
-void Rechnen::SeiteAuswerten(const SpielDaten& sp, int seite, int spieler, int g, int variante,
+void Rechnen::SystemDesSpielsAnwenden(SpielDaten& s, bool speichern) {
+    const int liga = a_.L().Einstellungen.Spielsystem;
+    if (s.Spielsystem == 0 && speichern) s.Spielsystem = static_cast<u8>(liga);
+    SystemSicherstellen(s.Spielsystem == 0 ? liga : s.Spielsystem);
+}
+
+void Rechnen::SeiteAuswerten(const SpielDaten& sp, int seite, int spieler, int g, bool paarweise,
                              bool gegnerZaehlen) {
     const LigaDaten& liga = a_.L();
     const int teamNr = seite == 0 ? sp.HeimTeam : sp.GastTeam;
@@ -101,12 +104,12 @@ void Rechnen::SeiteAuswerten(const SpielDaten& sp, int seite, int spieler, int g
     for (int j = 1; j <= spieler; ++j) {
         const int p = sp.Aufstellung[seite][j - 1];
         if (spielerArt_[p] != kUnlesbar)
-            SpielerBilanz[p].Teilnahmen[Gruppenzuordnung(g, j, variante) - 1] += 1;
+            SpielerBilanz[p].Teilnahmen[Gruppenzuordnung(g, j, paarweise) - 1] += 1;
     }
     EinzelSpiele(
         spielerArt_, sp, a_.system, seite, [&](int k, int eigen, int gegen, bool gewonnen) {
-            const int gruppe = g == 4 && variante == 0 ? Gruppenzuordnung(4, gegen, 0)
-                                                       : Gruppenzuordnung(g, eigen, variante);
+            const int gruppe = g == 4 && !paarweise ? Gruppenzuordnung(4, gegen, false)
+                                                    : Gruppenzuordnung(g, eigen, paarweise);
             TeamBilanz& team = TeamPKBilanz[teamNr][gruppe - 1];
             if (sp.SpielKampflos[k - 1]) {
                 Buchen(team, gewonnen);
@@ -131,11 +134,13 @@ void Rechnen::SeiteAuswerten(const SpielDaten& sp, int seite, int spieler, int g
         });
 }
 
-void Rechnen::BilanzBerechnen(int runde, int team, int spieler, std::string_view stichtag,
-                              int ohnePK, int paare) {
+void Rechnen::BilanzBerechnen(const BilanzOptionen& o) {
     LigaDaten& liga = a_.L();
     const LigaEinstellungen& e = liga.Einstellungen;
+    const AngewandtesSystemBewahren bewahren(a_);
     SystemAnwenden(a_, e.Spielsystem);
+    const int team = o.team;
+    const int spieler = std::clamp(o.positionen.value_or(a_.system.SpielerAnzahl), 0, 6);
     for (SpielerBilanzZeile& z : SpielerBilanz) {
         z.Teilnahmen.fill(0);
         z.Siege.fill(0);
@@ -143,24 +148,22 @@ void Rechnen::BilanzBerechnen(int runde, int team, int spieler, std::string_view
     }
     GegnerBilanz.fill({});
     TeamPKBilanz.fill({});
-    spieler = std::clamp(spieler, 0, 6);
     SpielerArtenLesen();
-    const bool gegner = e.ExtraQuotient == 11;
-    const auto grenze = StichtagLesen(stichtag);
+    const bool gegner = QuotientArtDer(e) == QuotientArt::Niedersachsen;
 
-    const auto [von, bis] = RundenBereich(runde);
+    const auto [von, bis] = RundenBereich(o.runde);
     for (int h = von; h <= bis; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) {
             SpielDaten& sp = liga.spiel(h, s);
-            if (!SpielLesbar(sp) || Abgeschnitten(sp, grenze, false)) continue;
+            if (!SpielLesbar(sp) || Abgeschnitten(sp, o.stichtag, false)) continue;
             SystemDesSpielsAnwenden(sp, true);
-            const int g = ohnePK ? 1 : GruppenZahl(a_.system);
+            const int g = o.ohnePaarkreuz ? 1 : GruppenZahl(a_.system);
             const int kl = KampflosArt(sp);
             if (sp.Status == kStatusKomplett && (kl == 0 || e.EinzelErgebWerten)) {
                 if (team == 0 || team == sp.HeimTeam)
-                    SeiteAuswerten(sp, 0, spieler, g, paare, gegner);
+                    SeiteAuswerten(sp, 0, spieler, g, o.paarweise, gegner);
                 if (team == 0 || team == sp.GastTeam)
-                    SeiteAuswerten(sp, 1, spieler, g, paare, gegner);
+                    SeiteAuswerten(sp, 1, spieler, g, o.paarweise, gegner);
             }
             if (kl != 0 && !e.EinzelErgebWerten && team != 0 &&
                 (team == sp.HeimTeam || team == sp.GastTeam)) {
@@ -171,11 +174,11 @@ void Rechnen::BilanzBerechnen(int runde, int team, int spieler, std::string_view
                     const int code = a_.system.PosHeim[k - 1];
                     const int pos = heim ? code : a_.system.PosGast[k - 1];
                     if (code < 1 || code > 9 || pos < 1 || pos > 6) continue;
-                    Buchen(TeamPKBilanz[team][Gruppenzuordnung(g, pos, paare) - 1], !gegenTeam);
+                    Buchen(TeamPKBilanz[team][Gruppenzuordnung(g, pos, o.paarweise) - 1],
+                           !gegenTeam);
                 }
             }
         }
-    SystemAnwenden(a_, e.Spielsystem);
 }
 
 void Rechnen::GewichteFuer(int m) {
@@ -189,6 +192,7 @@ void Rechnen::GewichteFuer(int m) {
 }
 
 void Rechnen::QuotientGewichteSetzen() {
+    const AngewandtesSystemBewahren bewahren(a_);
     SystemAnwenden(a_, a_.L().Einstellungen.Spielsystem);
     GewichteFuer(GruppenZahl(a_.system) == 4 ? 4 : 6);
 }
@@ -196,11 +200,16 @@ void Rechnen::QuotientGewichteSetzen() {
 void Rechnen::QuotientBerechnen(int team) {
     if (!TeamLesbar(team)) return;
     const LigaDaten& liga = a_.L();
-    const int art = liga.Einstellungen.ExtraQuotient;
-    if (art == 0 || art > 11) return;
-    const int g = GruppenZahl(a_.system);
+    const QuotientArt art = QuotientArtDer(liga.Einstellungen);
+    if (art == QuotientArt::Keiner || art > QuotientArt::Niedersachsen) return;
+    int g = 0;
+    {
+        const AngewandtesSystemBewahren bewahren(a_);
+        SystemSicherstellen(liga.Einstellungen.Spielsystem);
+        g = GruppenZahl(a_.system);
+    }
     const int m = g == 4 ? 4 : 6;
-    if (art == 11) GewichteFuer(m);
+    if (art == QuotientArt::Niedersachsen) GewichteFuer(m);
 
     for (const KaderEintrag& eintrag : liga.team(team).Kader) {
         const SpielerDaten* sp = SpielerLesen(liga, eintrag.Spieler);
@@ -228,44 +237,45 @@ void Rechnen::QuotientBerechnen(int team) {
         };
         long long wert = 0;
         switch (art) {
-            case 1: wert = runde(100 * summeW, n) * 100; break;
-            case 2:
+            case QuotientArt::Keiner: break;
+            case QuotientArt::Prozent: wert = runde(100 * summeW, n) * 100; break;
+            case QuotientArt::Bayern964:
                 wert = gewichtet(8 * W[1] + 5 * W[2], 9 * W[1] + 6 * W[2] + 4 * W[3],
                                  10 * W[1] + 8 * W[2] + 6 * W[3] + 4 * W[4]);
                 break;
-            case 3:
+            case QuotientArt::TTVWH:
                 if (g == 2 || g == 3) wert = 100 * (3 * W[1] + 2 * W[2] + W[3] - summeL);
                 if (g == 4) wert = 100 * (3 * W[1] + 3 * W[2] + 2 * W[3] + 2 * W[4] - summeL);
                 break;
-            case 4:
+            case QuotientArt::TTVSH:
                 if (g >= 2 && n != 0) {
                     long long b = 0;
                     for (int i = 1; i <= g; ++i) b += (g - i + 1) * W[i] - L[i];
                     wert = g == 4 ? runde(4000 * b, 3 * n) : runde(2000 * b, n);
                 }
                 break;
-            case 5:
+            case QuotientArt::Hessen:
                 if (g == 3) wert = 100 * (3 * W[1] + 2 * W[2] + 2 * W[3] - L[1] - L[2] - 2 * L[3]);
                 break;
-            case 6:
+            case QuotientArt::Bayern1063:
                 wert = gewichtet(8 * W[1] + 5 * W[2], 10 * W[1] + 6 * W[2] + 3 * W[3],
                                  10 * W[1] + 8 * W[2] + 6 * W[3] + 4 * W[4]);
                 break;
-            case 7:
+            case QuotientArt::Quotient964_10864:
                 wert = gewichtet(0, 9 * W[1] + 6 * W[2] + 4 * W[3],
                                  10 * W[1] + 8 * W[2] + 6 * W[3] + 4 * W[4]);
                 break;
-            case 8:
+            case QuotientArt::TTVSHBezirkII:
                 if (g == 2) wert = 100 * (3 * W[1] + 2 * W[2] - L[1] - 2 * L[2]);
                 if (g == 4)
                     wert = 100 * (3 * W[1] + 3 * W[2] + 2 * W[3] + 2 * W[4] - L[1] - L[2] -
                                   2 * L[3] - 2 * L[4]);
                 break;
-            case 9:
+            case QuotientArt::Sueddeutsch:
                 wert = gewichtet(0, 9 * W[1] + 5 * W[2] + 3 * W[3],
                                  9 * W[1] + 9 * W[2] + 5 * W[3] + 5 * W[4]);
                 break;
-            case 10: {
+            case QuotientArt::TTVSHBezirkIV: {
                 long long b = 0;
                 if (g == 2) b = 2 * W[1] + W[2] - L[1] - 2 * L[2];
                 if (g == 3) b = 3 * W[1] + 2 * W[2] + W[3] - L[1] - 2 * L[2] - 3 * L[3];
@@ -274,7 +284,7 @@ void Rechnen::QuotientBerechnen(int team) {
                 wert = runde(2000 * b, n);
                 break;
             }
-            case 11:
+            case QuotientArt::Niedersachsen:
                 if ((g == 3 || g == 4) && n != 0) {
                     const GegnerBilanzZeile& gb = GegnerBilanz[eintrag.Spieler];
                     double erfolg = 0, plus = 0, minus = 0;
@@ -337,11 +347,14 @@ int Rechnen::RanglisteAnzahl() const {
     return n;
 }
 
-SpielerTeamWerte Rechnen::SpielerTeamBilanz(int team, int spieler, int player) {
+SpielerTeamWerte Rechnen::SpielerTeamBilanz(const SpielerTeamOptionen& o) {
     SpielerTeamWerte werte;
     LigaDaten& liga = a_.L();
+    const int team = o.team, player = o.spieler;
     if (!TeamLesbar(team) || !SpielerLesen(liga, player)) return werte;
-    spieler = std::clamp(spieler, 0, 6);
+    const AngewandtesSystemBewahren bewahren(a_);
+    if (!o.positionen) SystemSicherstellen(liga.Einstellungen.Spielsystem);
+    const int spieler = std::clamp(o.positionen.value_or(a_.system.SpielerAnzahl), 0, 6);
     SpielerArtenLesen();
     const bool ersatzOhne = liga.Einstellungen.ErsatzPktWerten == 1;
     for (int h = 1; h <= kRunden; ++h)
@@ -356,7 +369,7 @@ SpielerTeamWerte Rechnen::SpielerTeamBilanz(int team, int spieler, int player) {
             const int seite = sp.HeimTeam == team ? 0 : 1;
             for (int j = 1; j <= spieler; ++j)
                 if (sp.Aufstellung[seite][j - 1] == player)
-                    werte.Positionen[Gruppenzuordnung(g, j, 0) - 1] += 1;
+                    werte.Positionen[Gruppenzuordnung(g, j, false) - 1] += 1;
             EinzelSpiele(
                 spielerArt_, sp, a_.system, seite, [&](int k, int eigen, int gegen, bool gewonnen) {
                     if (sp.Aufstellung[seite][eigen - 1] != player || sp.SpielKampflos[k - 1])
@@ -365,12 +378,11 @@ SpielerTeamWerte Rechnen::SpielerTeamBilanz(int team, int spieler, int player) {
                         spielerArt_[sp.Aufstellung[1 - seite][gegen - 1]] != kEcht)
                         return;
                     if (ersatzOhne && ErsatzKennung(liga.team(team), player) == 2) return;
-                    const int gruppe =
-                        g == 4 ? Gruppenzuordnung(4, gegen, 0) : Gruppenzuordnung(g, eigen, 0);
+                    const int gruppe = g == 4 ? Gruppenzuordnung(4, gegen, false)
+                                              : Gruppenzuordnung(g, eigen, false);
                     (gewonnen ? werte.Siege : werte.Niederlagen)[gruppe - 1] += 1;
                 });
         }
-    SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     return werte;
 }
 
@@ -378,17 +390,21 @@ namespace {
 int HalbesMinimum(int ganz) { return static_cast<int>(RundenGerade(ganz / 2.0)); }
 }  // namespace
 
-int Rechnen::MindestTeilnahmen(int runde) const {
+int Rechnen::MindestTeilnahmen(Runde runde) const {
     const LigaEinstellungen& e = a_.L().Einstellungen;
-    if (runde == 1) return e.MinManuell == 1 ? e.MinEinzelHin : HalbesMinimum(e.MinEinzel);
-    if (runde == 2) return e.MinManuell == 1 ? e.MinEinzelRueck : HalbesMinimum(e.MinEinzel);
+    if (runde == Runde::Hinrunde)
+        return e.MinManuell == 1 ? e.MinEinzelHin : HalbesMinimum(e.MinEinzel);
+    if (runde == Runde::Rueckrunde)
+        return e.MinManuell == 1 ? e.MinEinzelRueck : HalbesMinimum(e.MinEinzel);
     return e.MinEinzel;
 }
 
-int Rechnen::MindestDoppel(int runde) const {
+int Rechnen::MindestDoppel(Runde runde) const {
     const LigaEinstellungen& e = a_.L().Einstellungen;
-    if (runde == 1) return e.MinManuell == 1 ? e.MinDoppelHin : HalbesMinimum(e.MinDoppel);
-    if (runde == 2) return e.MinManuell == 1 ? e.MinDoppelRueck : HalbesMinimum(e.MinDoppel);
+    if (runde == Runde::Hinrunde)
+        return e.MinManuell == 1 ? e.MinDoppelHin : HalbesMinimum(e.MinDoppel);
+    if (runde == Runde::Rueckrunde)
+        return e.MinManuell == 1 ? e.MinDoppelRueck : HalbesMinimum(e.MinDoppel);
     return e.MinDoppel;
 }
 

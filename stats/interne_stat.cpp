@@ -8,43 +8,29 @@
 
 #include "core/namen.h"
 #include "core/team_nr_text.h"
+#include "core/text.h"
+#include "core/wochentag.h"
 #include "core/zahlen.h"
 
 #include "rules/spielsysteme.h"
+#include "stats/rechnen_intern.h"
+#include "stats/statistik_optionen.h"
 
 namespace zemo {
 
 namespace {
 
-// Width of a UTF-8 text in characters.
-int Breite(std::string_view s) {
-    int n = 0;
-    for (unsigned char c : s) n += (c & 0xC0) != 0x80 ? 1 : 0;
-    return n;
-}
-
-// The first n characters of a UTF-8 text.
-std::string Kuerzen(std::string_view s, int n) {
-    std::size_t i = 0;
-    int zeichen = 0;
-    while (i < s.size()) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && zeichen++ == n) break;
-        ++i;
-    }
-    return std::string(s.substr(0, i));
-}
-
 // A body line built column by column: text starting at a column, or ending at one.
 class Zeile {
 public:
     Zeile& ab(int spalte, std::string_view text) {
-        while (Breite(s_) < spalte) s_ += ' ';
+        while (Utf8Laenge(s_) < spalte) s_ += ' ';
         s_ += text;
         return *this;
     }
     // Left-aligned in a field of the given width.
     Zeile& feld(int spalte, int breite, std::string_view text) {
-        return ab(spalte, Kuerzen(text, breite - 1));
+        return ab(spalte, Utf8Anfang(text, breite - 1));
     }
     // A team in a field: a long club name is cut before its team number, so that two teams of
     // one club stay apart.
@@ -52,8 +38,8 @@ public:
         return ab(spalte, StatTeamName(liga, team, breite - 1));
     }
     Zeile& bis(int ende, std::string_view text) {
-        const int start = ende - Breite(text) + 1;
-        if (Breite(s_) >= start && !s_.empty()) s_ += ' ';
+        const int start = ende - Utf8Laenge(text) + 1;
+        if (Utf8Laenge(s_) >= start && !s_.empty()) s_ += ' ';
         return ab(start, text);
     }
     const std::string& text() const { return s_; }
@@ -69,12 +55,12 @@ int Anfang(std::string_view kopf, std::string_view wort) {
          pos = kopf.find(wort, pos + 1)) {
         const std::size_t ende = pos + wort.size();
         if ((pos == 0 || kopf[pos - 1] == ' ') && (ende == kopf.size() || kopf[ende] == ' '))
-            return Breite(kopf.substr(0, pos));
+            return Utf8Laenge(kopf.substr(0, pos));
     }
     return 0;
 }
 int Ende(std::string_view kopf, std::string_view wort) {
-    return Anfang(kopf, wort) + Breite(wort) - 1;
+    return Anfang(kopf, wort) + Utf8Laenge(wort) - 1;
 }
 
 std::string MitVorzeichen(long long wert) {
@@ -90,7 +76,7 @@ std::string Platz(int n) {
 
 // A right-aligned text in a field of the given width.
 std::string Rechts(const std::string& text, int breite) {
-    const int b = Breite(text);
+    const int b = Utf8Laenge(text);
     return b >= breite ? text : std::string(static_cast<std::size_t>(breite - b), ' ') + text;
 }
 
@@ -139,9 +125,25 @@ const SpielerDaten* EchterSpieler(const LigaDaten& liga, int p) {
     return sp.belegt() && !sp.kampflos() ? &sp : nullptr;
 }
 
-std::string Haelfte(int runde) {
-    return runde == 1 ? " (Hinrunde)" : runde == 2 ? " (Rückrunde)" : "";
+std::string Haelfte(Runde runde) {
+    return runde == Runde::Hinrunde     ? " (Hinrunde)"
+           : runde == Runde::Rueckrunde ? " (Rückrunde)"
+                                        : "";
 }
+
+// The filled parts, each after its label ("Tel: "), joined with ", ".
+std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& teile) {
+    std::string zeile;
+    for (const auto& [name, wert] : teile) {
+        if (wert.empty()) continue;
+        if (!zeile.empty()) zeile += ", ";
+        zeile += name + wert;
+    }
+    return zeile;
+}
+
+// The period of an option that walks season, Hinrunde and Rückrunde in turn.
+Runde RundeDerOption(int option) { return static_cast<Runde>(option % 3); }
 
 }  // namespace
 
@@ -149,12 +151,14 @@ std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens) {
     if (team < 1 || team > kTeams) return "";
     const TeamDaten& t = liga.team(team);
     const std::string name = t.Vereinsname.leer() ? t.Name.get() : t.Vereinsname.get();
-    const std::string zusatz = t.TeamNr > 1 ? " " + TeamNumeral(liga, t.TeamNr) : "";
-    if (hoechstens <= 0 || Breite(name + zusatz) <= hoechstens) return name + zusatz;
-    return Kuerzen(name, std::max(0, hoechstens - Breite(zusatz))) + zusatz;
+    const std::string zusatz = MitTeamNumeral(liga, "", t.TeamNr);  // " II", nothing for the first
+    if (hoechstens <= 0 || Utf8Laenge(name + zusatz) <= hoechstens) return name + zusatz;
+    return Utf8Anfang(name, hoechstens - Utf8Laenge(zusatz)) + zusatz;
 }
 
 InterneStat::InterneStat(Anwendung& a, Statistik art, int option) : a_(a), r_(a) {
+    // The reports read the parameters of the league's system; the caller's stay as they were.
+    const rechnen::AngewandtesSystemBewahren bewahren(a_);
     switch (art) {
         case Statistik::Tabelle:
             Kopf();
@@ -193,23 +197,19 @@ void InterneStat::Kopf() {
     const AnschriftDaten& s = e.Staffelleiter;
     zeilen.push_back({e.Region.get(), "Arial", 20, true, true});
     zeilen.push_back({e.Liga.get(), "Arial", 16, true, true});
-    zeilen.push_back({"Staffelleiter : " + s.Vorname.get() + " " + s.Name.get() + ", " +
-                          s.Strasse.get() + ", " + s.Ort.get(),
-                      "Arial", 12, false, true});
-    const auto verbinden = [](std::vector<std::pair<std::string, std::string>> teile) {
-        std::string zeile;
-        for (const auto& [name, wert] : teile) {
-            if (wert.empty()) continue;
-            if (!zeile.empty()) zeile += ", ";
-            zeile += name + wert;
-        }
-        return zeile;
-    };
+    // Each part only when filled, so that a league without a manager shows no stray commas.
+    std::string person = s.Vorname.get();
+    if (!person.empty() && !s.Name.leer()) person += " ";
+    person += s.Name.get();
+    const std::string anschrift =
+        Verbinden({{"", person}, {"", s.Strasse.get()}, {"", s.Ort.get()}});
     zeilen.push_back(
-        {verbinden(
+        {anschrift.empty() ? "" : "Staffelleiter : " + anschrift, "Arial", 12, false, true});
+    zeilen.push_back(
+        {Verbinden(
              {{"Tel: ", s.Telefon.get()}, {"Fax: ", s.Fax.get()}, {"Mobil: ", s.Mobil.get()}}),
          "Arial", 12, false, true});
-    zeilen.push_back({verbinden({{"E-Mail: ", s.EMail.get()}, {"Internet: ", e.Homepage.get()}}),
+    zeilen.push_back({Verbinden({{"E-Mail: ", s.EMail.get()}, {"Internet: ", e.Homepage.get()}}),
                       "Arial", 12, false, true});
     zeilen.push_back({"", "Arial", 12, false, false});
 }
@@ -232,19 +232,26 @@ void InterneStat::Tabelle(int option) {
         kopf = "  Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte";
     } else {
         const int runde = std::clamp(option, 0, 8) / 3, art = std::clamp(option, 0, 8) % 3;
-        r_.TabelleBerechnen(runde, art);
+        r_.TabelleBerechnen(
+            {.runde = static_cast<Runde>(runde), .art = static_cast<TabellenArt>(art)});
         static const char* const kArt[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
-        Titel(kArt[art] + Haelfte(runde));
+        Titel(kArt[art] + Haelfte(static_cast<Runde>(runde)));
         kopf = "Pl. Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte";
     }
+    // A club name longer than its column widens the column, as the command line's table does:
+    // every name is shown whole.
+    int breite = 26;
+    for (int t = 1; t <= kTeams; ++t)
+        if (liga.team(t).belegt()) breite = std::max(breite, Utf8Laenge(StatTeamName(liga, t)) + 1);
+    kopf.insert(kopf.find(" SP"), static_cast<std::size_t>(breite - 26), ' ');
     Koerper(kopf);
-    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
 
     const int name = Anfang(kopf, "Verein/Mannschaft");
     const auto zeile = [&](std::string platz, int t) {
         const TabellenZeile& z = r_.Tabelle[t];
         Zeile l;
-        l.ab(0, platz).teamFeld(name, 26, liga, t);
+        l.ab(0, platz).teamFeld(name, breite, liga, t);
         l.bis(Ende(kopf, "SP"), std::to_string(z.Spiele))
             .bis(Anfang(kopf, "S"), std::to_string(z.Siege))
             .bis(Anfang(kopf, "U"), std::to_string(z.Unentschieden))
@@ -283,7 +290,7 @@ void InterneStat::Tabelle(int option) {
     }
     for (int t : ausgeschieden) {
         Zeile l;
-        l.teamFeld(name, 26, liga, t)
+        l.teamFeld(name, breite, liga, t)
             .ab(Anfang(kopf, "SP"), liga.team(t).Zurueckgezogen ? "Zurückgezogen" : "Gestrichen");
         Koerper(l.text());
     }
@@ -292,16 +299,16 @@ void InterneStat::Tabelle(int option) {
 void InterneStat::EinzelRangliste(int option) {
     const LigaDaten& liga = a_.L();
     option = std::clamp(option, 0, 8);
-    const int runde = option % 3, form = option / 3;  // 0 by groups, 1 one group, 2 quotient
+    const Runde runde = RundeDerOption(option);
+    const int form = option / 3;  // 0 by groups, 1 one group, 2 quotient
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
-    const int spieler = a_.system.SpielerAnzahl;
     const int minimum = r_.MindestTeilnahmen(runde);
     Titel("Einzel-Rangliste" + Haelfte(runde));
 
     const auto liste = [&](const std::string& kopf, bool quotient, int gruppe) {
         Koerper(kopf);
-        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
-        const int art = liga.Einstellungen.ExtraQuotient;
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
+        const QuotientArt art = QuotientArtDer(liga.Einstellungen);
         std::string vorher;
         for (int i = 1; i <= r_.RanglisteAnzahl(); ++i) {
             const int p = r_.Rangliste[i];
@@ -334,19 +341,19 @@ void InterneStat::EinzelRangliste(int option) {
     const std::string kopfPK =
         " Platz  Spieler                     Verein                   Sp  Spiele  Diff.";
     if (form == 2) {
-        r_.BilanzBerechnen(runde, 0, spieler, "", 0, 0);
+        r_.BilanzBerechnen({.runde = runde});
         for (int t = 1; t <= kTeams; ++t) r_.QuotientBerechnen(t);
         r_.RanglisteQuotient(minimum);
         Titel("Darstellung nach Bilanzpunkten");
         liste(" Platz  Spieler                     Verein                   Sp    Quotient", true,
               1);
     } else if (form == 1) {
-        r_.BilanzBerechnen(runde, 0, spieler, "", 1, 1);
+        r_.BilanzBerechnen({.runde = runde, .ohnePaarkreuz = true, .paarweise = true});
         r_.RanglistePK(1, minimum);
         Titel("Darstellung nicht nach Paarkreuz getrennt");
         liste(kopfPK, false, 1);
     } else {
-        r_.BilanzBerechnen(runde, 0, spieler, "", 0, 1);
+        r_.BilanzBerechnen({.runde = runde, .paarweise = true});
         // Four single positions are shown as two pairs.
         const int g = std::clamp(a_.system.Paarkreuze, 1, kGruppen) == 4
                           ? 2
@@ -368,18 +375,21 @@ void InterneStat::EinzelRangliste(int option) {
 void InterneStat::DoppelRangliste(int option) {
     const LigaDaten& liga = a_.L();
     option = std::clamp(option, 0, 5);
-    const int runde = option % 3;
+    const Runde runde = RundeDerOption(option);
     const bool getrennt = option >= 3;
     const int minimum = r_.MindestDoppel(runde);
-    r_.DoppelBilanzBerechnen(runde, 0, 0, "");
+    // Separated, one list per doubles number the league's system plays.
+    SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
+    const int letztes = getrennt ? std::clamp(a_.system.DoppelAnzahl, 0, 3) : 0;
+    r_.DoppelBilanzBerechnen({.runde = runde});
     Titel("Doppel-Rangliste" + Haelfte(runde));
     const std::string kopf =
         " Plz  Spieler                           Verein                   SP  Spiele  Diff.";
-    for (int nummer = getrennt ? 1 : 0; nummer <= (getrennt ? 3 : 0); ++nummer) {
+    for (int nummer = getrennt ? 1 : 0; nummer <= letztes; ++nummer) {
         r_.DoppelRanglisteBerechnen(minimum, nummer);
         if (nummer > 0) Titel("    Doppel Nr. " + std::to_string(nummer));
         Koerper(kopf);
-        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
         std::string vorher;
         for (int i = 1; i <= r_.DoppelRanglisteAnzahl(); ++i) {
             const DoppelPaarZeile& z = r_.DoppelPaar[r_.DoppelRangliste[i]];
@@ -414,7 +424,6 @@ void InterneStat::Spielplan(int option) {
         std::to_string(e.Saison.get()) + "/" + std::to_string(e.Saison.get() + 1);
     const std::string kopf =
         " Nr Tag Datum    Zeit  Heimverein               Gastverein             Ergebnis";
-    static const char* const kTage[] = {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
     option = std::clamp(option, 0, 5);
     const bool nachTeams = option >= 3;
     const int haelfte = option % 3;
@@ -424,7 +433,7 @@ void InterneStat::Spielplan(int option) {
         Titel(std::string(h == 1 ? "Hinrunde" : "Rückrunde") + "nspielplan " + saison +
               (nachTeams ? " nach Teams sortiert" : ""));
         Koerper(kopf);
-        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
         // In date order (matches without a date last) or by home team; each group in slot
         // order.
         std::vector<std::pair<double, int>> folge;
@@ -447,12 +456,8 @@ void InterneStat::Spielplan(int option) {
                 return liga.spiel(h, vorher.second).HeimTeam !=
                        liga.spiel(h, jetzt.second).HeimTeam;
             if (vorher.first >= 1e9 || jetzt.first >= 1e9) return false;
-            const auto wochentag = [](double datum) {  // Monday 1 .. Sunday 7
-                const int i = static_cast<int>(((static_cast<long long>(datum) % 7) + 7 + 6) % 7);
-                return i == 0 ? 7 : i;
-            };
             if (e.Trennlinie == 1)
-                return !(wochentag(jetzt.first) >= wochentag(vorher.first) &&
+                return !(WochentagAbMontag(jetzt.first) >= WochentagAbMontag(vorher.first) &&
                          jetzt.first - vorher.first < 7);
             if (e.Trennlinie == 2)
                 return DatumText(jetzt.first).substr(3) != DatumText(vorher.first).substr(3);
@@ -465,8 +470,7 @@ void InterneStat::Spielplan(int option) {
             Zeile l;
             l.bis(Ende(kopf, "Nr"), std::to_string(s + (h == 2 ? e.LetzteHinSpiel : 0)));
             if (datum < 1e9) {
-                const long long tag = static_cast<long long>(datum);
-                l.ab(Anfang(kopf, "Tag"), std::string(kTage[((tag % 7) + 7 + 6) % 7]) + ". ");
+                l.ab(Anfang(kopf, "Tag"), WochentagKurzname(WochentagAbMontag(datum)) + ". ");
                 const std::string text = DatumText(datum);  // dd.mm.yyyy
                 l.ab(Anfang(kopf, "Datum"), text.substr(0, 6) + text.substr(8, 2));
             } else {
@@ -499,40 +503,28 @@ void InterneStat::Spielplan(int option) {
 void InterneStat::Anschriften() {
     const LigaDaten& liga = a_.L();
     Titel("Komplettes Anschriftenverzeichnis");
-    static const char* const kTage[] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                        "Freitag", "Samstag",  "Sonntag"};
-    const auto tag = [](int i) { return i >= 0 && i <= 6 ? std::string(kTage[i]) : std::string(); };
-    const auto teile = [](std::vector<std::pair<std::string, std::string>> liste) {
-        std::string zeile;
-        for (const auto& [name, wert] : liste) {
-            if (wert.empty()) continue;
-            if (!zeile.empty()) zeile += ", ";
-            zeile += name + wert;
-        }
-        return zeile;
-    };
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
         Koerper(StatTeamName(liga, t));
-        Koerper(std::string(static_cast<std::size_t>(Breite(StatTeamName(liga, t))), '='));
-        std::string spieltag = "Spieltag : " + tag(team.Spieltag);
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(StatTeamName(liga, t))), '='));
+        std::string spieltag = "Spieltag : " + WochentagName(team.Spieltag);
         if (!team.Zeit.leer()) spieltag += ", " + team.Zeit.get();
         if (team.Spieltag2 >= 1 && team.Spieltag2 <= 7)
-            spieltag += " (alternativ " + tag(team.Spieltag2 - 1) + ")";
+            spieltag += " (alternativ " + WochentagName(team.Spieltag2 - 1) + ")";
         if (!team.Ballfarbe.leer()) spieltag += " - Ballfarbe " + team.Ballfarbe.get();
         Koerper(spieltag);
         for (int i = 0; i < kAnschriften; ++i) {
             const AnschriftDaten& an = team.Anschriften[i];
             if (an.Name.leer() && an.Vorname.leer()) continue;
             Koerper(liga.Einstellungen.AnschriftTitel[i].get() + " : " +
-                    teile({{"", an.Vorname.get() + " " + an.Name.get()},
-                           {"", an.Strasse.get()},
-                           {"", an.Ort.get()}}));
-            const std::string telefon = teile({{"Tel: ", an.Telefon.get()},
-                                               {"Mobil: ", an.Mobil.get()},
-                                               {"Fax: ", an.Fax.get()},
-                                               {"Dienst: ", an.Dienst.get()}});
+                    Verbinden({{"", an.Vorname.get() + " " + an.Name.get()},
+                               {"", an.Strasse.get()},
+                               {"", an.Ort.get()}}));
+            const std::string telefon = Verbinden({{"Tel: ", an.Telefon.get()},
+                                                   {"Mobil: ", an.Mobil.get()},
+                                                   {"Fax: ", an.Fax.get()},
+                                                   {"Dienst: ", an.Dienst.get()}});
             if (!telefon.empty()) Koerper("    " + telefon);
             if (!an.EMail.leer()) Koerper("    E-Mail: " + an.EMail.get());
         }
@@ -544,18 +536,18 @@ void InterneStat::Bilanzen(int option) {
     const LigaDaten& liga = a_.L();
     option = std::clamp(option, 0, 6);
     if (option >= 1 && option <= 3) {
-        SpielerBilanzen(option - 1);
+        SpielerBilanzen(static_cast<Runde>(option - 1));
         return;
     }
     const bool geburt = option == 4;
     const int liste = option == 5 ? 1 : option == 6 ? 2 : 0;  // line-up list of the half
     Titel(geburt ? "Mannschaftsaufstellungen mit Geburtsdaten"
-                 : "Mannschaftsaufstellungen" + Haelfte(liste));
+                 : "Mannschaftsaufstellungen" + Haelfte(static_cast<Runde>(liste)));
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
         Koerper(StatTeamName(liga, t));
-        Koerper(std::string(static_cast<std::size_t>(Breite(StatTeamName(liga, t))), '='));
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(StatTeamName(liga, t))), '='));
         int gezeigt = 0;
         if (liste > 0) {
             // Only a list the team uses, and in it only the players marked to be shown.
@@ -578,7 +570,7 @@ void InterneStat::Bilanzen(int option) {
                 if (geburt) {
                     if (Geburtsdatum(*sp)) l.ab(36, DatumText(*Geburtsdatum(*sp)));
                 } else {
-                    l.ab(Breite(l.text()), Marken(*sp, e));
+                    l.ab(Utf8Laenge(l.text()), Marken(*sp, e));
                 }
                 Koerper(l.text());
             }
@@ -587,96 +579,127 @@ void InterneStat::Bilanzen(int option) {
     }
 }
 
-void InterneStat::SpielerBilanzen(int runde) {
+void InterneStat::SpielerBilanzen(Runde runde) {
     const LigaDaten& liga = a_.L();
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
-    const int spieler = a_.system.SpielerAnzahl;
     const int g = std::clamp(a_.system.Paarkreuze, 1, kGruppen);
-    const int art = liga.Einstellungen.ExtraQuotient,
-              basis = liga.Einstellungen.QuotientBasis.get();
+    const QuotientArt art = QuotientArtDer(liga.Einstellungen);
+    const bool mitQuotient = art != QuotientArt::Keiner;
+    const int basis = liga.Einstellungen.QuotientBasis.get();
     static const char* const kGruppenKopf[] = {"", "Ob.PK  Un.PK  ", "Ob.PK  Mi.PK  Un.PK  ",
                                                "Plz.1  Plz.2  Plz.3  Plz.4  "};
     static const char* const kSpalten[][4] = {
         {}, {"Ob.PK", "Un.PK"}, {"Ob.PK", "Mi.PK", "Un.PK"}, {"Plz.1", "Plz.2", "Plz.3", "Plz.4"}};
     const std::string kopf = " Nr Spieler                      SP  " +
                              std::string(g > 1 ? kGruppenKopf[g - 1] : "") + "Gesamt  Diff" +
-                             (art != 0 ? "    Quot" : "");
-    const std::string doppelKopf =
-        "    Doppel                                      SP  Spiele  Diff";
+                             (mitQuotient ? "    Quot" : "");
     const auto bilanz = [](long long s, long long n) {
         return std::to_string(s) + ":" + std::to_string(n);
+    };
+    // A row of the singles from the name on: matches (when given), the groups, the total
+    // and the difference.
+    const auto einzelZeile = [&](Zeile& l, const std::string& name, const std::string& spiele,
+                                 const std::array<TeamBilanz, kGruppen>& gruppen) {
+        long long siege = 0, niederlagen = 0;
+        for (int i = 0; i < g; ++i) {
+            siege += gruppen[i].Siege;
+            niederlagen += gruppen[i].Niederlagen;
+        }
+        l.feld(Anfang(kopf, "Spieler"), Anfang(kopf, "SP") - 1 - Anfang(kopf, "Spieler"), name);
+        if (!spiele.empty()) l.bis(Ende(kopf, "SP"), spiele);
+        for (int i = 0; g > 1 && i < g; ++i)
+            l.bis(Ende(kopf, kSpalten[g - 1][i]), bilanz(gruppen[i].Siege, gruppen[i].Niederlagen));
+        l.bis(Ende(kopf, "Gesamt"), bilanz(siege, niederlagen))
+            .bis(Ende(kopf, "Diff"), MitVorzeichen(siege - niederlagen));
     };
     Titel("Spielerbilanzen" + Haelfte(runde));
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
         // Only this team's side of its matches; four positions are shown one by one.
-        r_.BilanzBerechnen(runde, t, spieler, "", 0, 0);
-        if (art != 0) r_.QuotientBerechnen(t);
+        r_.BilanzBerechnen({.runde = runde, .team = t});
+        if (mitQuotient) r_.QuotientBerechnen(t);
         Koerper(StatTeamName(liga, t));
         Koerper(kopf);
-        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
         for (int k = 1; k <= kKaderPlaetze; ++k) {
             const int p = team.Kader[k - 1].Spieler;
             if (!EchterSpieler(liga, p)) continue;
             const SpielerBilanzZeile& z = r_.SpielerBilanz[p];
-            long long sp = 0, siege = 0, niederlagen = 0;
+            long long sp = 0;
             for (int i = 0; i < kGruppen; ++i) sp += z.Teilnahmen[i];
-            for (int i = 0; i < g; ++i) {
-                siege += z.Siege[i];
-                niederlagen += z.Niederlagen[i];
-            }
+            std::array<TeamBilanz, kGruppen> gruppen{};
+            for (int i = 0; i < kGruppen; ++i) gruppen[i] = {z.Siege[i], z.Niederlagen[i]};
             Zeile l;
-            l.bis(Ende(kopf, "Nr"), std::to_string(k) + ".")
-                .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "SP") - 1 - Anfang(kopf, "Spieler"),
-                      SpielerName(liga, p))
-                .bis(Ende(kopf, "SP"), std::to_string(sp));
-            for (int i = 0; g > 1 && i < g; ++i)
-                l.bis(Ende(kopf, kSpalten[g - 1][i]), bilanz(z.Siege[i], z.Niederlagen[i]));
-            l.bis(Ende(kopf, "Gesamt"), bilanz(siege, niederlagen))
-                .bis(Ende(kopf, "Diff"), MitVorzeichen(siege - niederlagen));
-            // Kind 0 is "no quotient".
-            if (art != 0) l.bis(Ende(kopf, "Quot"), QuotientAnzeige(z.Quotient, art, basis));
+            l.bis(Ende(kopf, "Nr"), std::to_string(k) + ".");
+            einzelZeile(l, SpielerName(liga, p), std::to_string(sp), gruppen);
+            if (mitQuotient) l.bis(Ende(kopf, "Quot"), QuotientAnzeige(z.Quotient, art, basis));
             Koerper(l.text());
         }
-        // The team's doubles, each pair as it played for this team.
-        r_.DoppelBilanzBerechnen(runde, t, 1, "");
-        bool doppel = false;
-        for (int i = 1; i <= kDoppelPaare; ++i) {
-            const DoppelPaarZeile& d = r_.DoppelPaar[i];
-            if (d.SpielerA == 0 || d.Team != t) continue;
-            if (!doppel) {
-                Koerper("");
-                Koerper(doppelKopf);
-                Koerper(std::string(static_cast<std::size_t>(Breite(doppelKopf)), '-'));
-                doppel = true;
+        // The games booked to the team rather than to a player, and the team's whole balance:
+        // every player who played on its side, listed or not, and those games.
+        std::array<TeamBilanz, kGruppen> gesamt = r_.TeamPKBilanz[t];
+        for (int p = 1; p <= kSpielerSlots; ++p)
+            for (int i = 0; i < kGruppen; ++i) {
+                gesamt[i].Siege += r_.SpielerBilanz[p].Siege[i];
+                gesamt[i].Niederlagen += r_.SpielerBilanz[p].Niederlagen[i];
             }
-            Zeile l;
-            l.feld(Anfang(doppelKopf, "Doppel"),
-                   Anfang(doppelKopf, "SP") - 1 - Anfang(doppelKopf, "Doppel"),
-                   SpielerName(liga, d.SpielerA) + " / " + SpielerName(liga, d.SpielerB))
-                .bis(Ende(doppelKopf, "SP"),
-                     std::to_string(0LL + d.Einsaetze[0] + d.Einsaetze[1] + d.Einsaetze[2]))
-                .bis(Ende(doppelKopf, "Spiele"), bilanz(d.SiegeGesamt, d.NiederlagenGesamt))
-                .bis(Ende(doppelKopf, "Diff"), MitVorzeichen(d.SiegeGesamt - d.NiederlagenGesamt));
-            Koerper(l.text());
-        }
+        Zeile kampflos, summe;
+        einzelZeile(kampflos, "Kampflos", "", r_.TeamPKBilanz[t]);
+        einzelZeile(summe, "Gesamt", "", gesamt);
+        Koerper(kampflos.text());
+        Koerper(summe.text());
+
+        TeamDoppel(runde, t);
         Koerper("");
     }
 }
 
+void InterneStat::TeamDoppel(Runde runde, int t) {
+    const LigaDaten& liga = a_.L();
+    const std::string kopf = "    Doppel                                      SP  Spiele  Diff";
+    const auto zeile = [&](const std::string& name, const std::string& einsaetze, long long siege,
+                           long long niederlagen) {
+        Zeile l;
+        l.feld(Anfang(kopf, "Doppel"), Anfang(kopf, "SP") - 1 - Anfang(kopf, "Doppel"), name);
+        if (!einsaetze.empty()) l.bis(Ende(kopf, "SP"), einsaetze);
+        l.bis(Ende(kopf, "Spiele"), std::to_string(siege) + ":" + std::to_string(niederlagen))
+            .bis(Ende(kopf, "Diff"), MitVorzeichen(siege - niederlagen));
+        Koerper(l.text());
+    };
+    bool kopfGeschrieben = false;
+    const auto kopfZeilen = [&] {
+        if (kopfGeschrieben) return;
+        Koerper("");
+        Koerper(kopf);
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
+        kopfGeschrieben = true;
+    };
+    // Each pair as it played for this team, then the doubles booked to the team and the
+    // team's whole doubles balance; nothing when the team has neither.
+    r_.DoppelBilanzBerechnen({.runde = runde, .team = t, .nachTeam = true});
+    const TeamBilanz& team = r_.TeamDoppelBilanz[t];
+    long long siege = team.Siege, niederlagen = team.Niederlagen;
+    for (int i = 1; i <= kDoppelPaare; ++i) {
+        const DoppelPaarZeile& d = r_.DoppelPaar[i];
+        if (d.SpielerA == 0 || d.Team != t) continue;
+        kopfZeilen();
+        zeile(SpielerName(liga, d.SpielerA) + " / " + SpielerName(liga, d.SpielerB),
+              std::to_string(0LL + d.Einsaetze[0] + d.Einsaetze[1] + d.Einsaetze[2]), d.SiegeGesamt,
+              d.NiederlagenGesamt);
+        siege += d.SiegeGesamt;
+        niederlagen += d.NiederlagenGesamt;
+    }
+    if (team.Siege + team.Niederlagen > 0) kopfZeilen();
+    if (!kopfGeschrieben) return;
+    zeile("Kampflos", "", team.Siege, team.Niederlagen);
+    zeile("Gesamt", "", siege, niederlagen);
+}
+
 void InterneStat::Sonstiges(int option) {
-    static const char* const kTitel[] = {"Liste der Jugendspieler (JFG/JES)",
-                                         "Liste der Jugendspieler (mit Bilanzen)",
-                                         "Liste der Ersatzspieler",
-                                         "Liste der Ersatzspieler (mit Bilanzen)",
-                                         "Liste der Spieler mit Sperrvermerk",
-                                         "Liste der Spieler mit Sperrvermerk (mit Bilanzen)",
-                                         "Geburtstagsliste (Nach Alter sortiert)",
-                                         "Geburtstagsliste (Jahresübersicht)",
-                                         "Durchschnittsalter"};
+    // Each list is titled with its label in the statistics dialog.
     option = std::clamp(option, 0, 8);
-    Titel(kTitel[option]);
+    Titel(KategorieDer(Statistik::Sonstiges).optionen.at(static_cast<std::size_t>(option)));
     if (option == 6 || option == 7) {
         Geburtstage(option == 6);
         return;
@@ -688,12 +711,12 @@ void InterneStat::Sonstiges(int option) {
     const LigaDaten& liga = a_.L();
     const int liste = option / 2;  // 0 youth, 1 substitutes, 2 locked
     const bool mitBilanz = option % 2 == 1;
-    SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
-    const int spieler = a_.system.SpielerAnzahl;
+    // The balances count the positions of the league's system.
+    if (mitBilanz) SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     std::string kopf = "       Spieler                       Team                     Position";
     if (mitBilanz) kopf += "  Sp  Spiele  Diff.";
     Koerper(kopf);
-    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
     // Team by team in slot order, each in the order of its roster.
     int n = 0;
     for (int t = 1; t <= kTeams; ++t) {
@@ -717,7 +740,7 @@ void InterneStat::Sonstiges(int option) {
                     std::to_string(k) + (liste == 1 ? " (" + e.Ersatz.get() + ")" : ""));
             if (mitBilanz) {
                 // The balance in the matches of this team.
-                const SpielerTeamWerte w = r_.SpielerTeamBilanz(t, spieler, e.Spieler);
+                const SpielerTeamWerte w = r_.SpielerTeamBilanz({.team = t, .spieler = e.Spieler});
                 long long pos = 0, siege = 0, niederlagen = 0;
                 for (int i = 0; i < kGruppen; ++i) {
                     pos += w.Positionen[i];
@@ -746,7 +769,7 @@ void InterneStat::Sonstiges(int option) {
             if (!gesperrt) {
                 Titel("Für diese Liga gesperrte Spieler");
                 Koerper(sperrKopf);
-                Koerper(std::string(static_cast<std::size_t>(Breite(sperrKopf)), '-'));
+                Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(sperrKopf)), '-'));
                 gesperrt = true;
             }
             Zeile l;
@@ -788,7 +811,7 @@ void InterneStat::Geburtstage(bool nachAlter) {
         return std::pair(x.tag.monat, x.tag.tag) < std::pair(y.tag.monat, y.tag.tag);
     });
     Koerper(kopf);
-    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
     int n = 0, monat = 0;
     for (const Eintrag& e : liste) {
         if (!nachAlter && e.tag.monat != monat) {
@@ -850,10 +873,10 @@ void InterneStat::Durchschnittsalter() {
         Koerper(l.text());
     };
     Koerper(kopf);
-    Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+    Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
     for (const std::string& v : vereine) zeile(v, alter[v]);
     if (!alle.empty()) {
-        Koerper(std::string(static_cast<std::size_t>(Breite(kopf)), '-'));
+        Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
         zeile("Gesamte Liga", alle);
     }
     Koerper("");

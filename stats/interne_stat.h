@@ -74,7 +74,9 @@ private:
     // option 0 the rosters, 1 to 3 the player balances per team (season, Hinrunde,
     // Rückrunde), 4 the rosters with birth dates, 5 and 6 the line-up lists of the halves.
     void Bilanzen(int option);
-    void SpielerBilanzen(int runde);
+    void SpielerBilanzen(Runde runde);
+    // The doubles of team t in the period, below its player balances.
+    void TeamDoppel(Runde runde, int t);
     // option 0 to 5 the youth players, substitutes and locked players (each also with their
     // balances), 6 and 7 the birthday lists, 8 the average age per club.
     void Sonstiges(int option);

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
-#include <string_view>
 #include <vector>
 
+#include "core/anwendung.h"
 #include "core/liga_daten.h"
 #include "core/zahlen.h"
+#include "stats/rechnen.h"
 
 namespace zemo::rechnen {
 
@@ -35,12 +36,6 @@ inline const SpielerDaten* SpielerLesen(const LigaDaten& liga, int p) {
     return sp.belegt() ? &sp : nullptr;
 }
 
-// The cut-off date; nothing when none is given or the text is no date.
-inline std::optional<double> StichtagLesen(std::string_view stichtag) {
-    if (stichtag.empty()) return std::nullopt;
-    return TextZuDatum(stichtag);
-}
-
 // The match date; nothing when the slot has none or it cannot be read. Such a match is
 // treated as undated and is never cut off by a stichtag.
 inline std::optional<double> SpielDatum(const SpielDaten& s) {
@@ -57,16 +52,34 @@ inline bool Abgeschnitten(const SpielDaten& s, const std::optional<double>& gren
     return datum && (stichtagZaehlt ? *datum > *grenze : *datum >= *grenze);
 }
 
-// The halves of runde: 0 both (Hinrunde first), 1 or 2 that half; anything else none.
+// The halves of a period: the season both (Hinrunde first), else that half; anything else
+// none.
 struct Halbzeiten {
     int von, bis;
 };
-inline Halbzeiten RundenBereich(int runde) {
-    if (runde == 1) return {1, 1};
-    if (runde == 2) return {2, 2};
-    if (runde == 0) return {1, 2};
+inline Halbzeiten RundenBereich(Runde runde) {
+    switch (runde) {
+        case Runde::Saison: return {1, 2};
+        case Runde::Hinrunde: return {1, 1};
+        case Runde::Rueckrunde: return {2, 2};
+    }
     return {1, 0};
 }
+
+// Keeps the game system applied when it is made and puts its parameters back, as they were
+// and without applying anything, when it goes: a computation leaves the caller's applied
+// system as it found it.
+class AngewandtesSystemBewahren {
+public:
+    explicit AngewandtesSystemBewahren(Anwendung& a) : a_(a), vorher_(a.system) {}
+    ~AngewandtesSystemBewahren() { a_.system = vorher_; }
+    AngewandtesSystemBewahren(const AngewandtesSystemBewahren&) = delete;
+    AngewandtesSystemBewahren& operator=(const AngewandtesSystemBewahren&) = delete;
+
+private:
+    Anwendung& a_;
+    SystemParameter vorher_;
+};
 
 constexpr std::uint8_t kUnlesbar = 0, kEcht = 1, kPseudo = 2;
 

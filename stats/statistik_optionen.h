@@ -1,8 +1,13 @@
 #pragma once
-// The categories of the statistics dialog and the options each offers for the internal view,
-// in the order the internal statistics take them: the label at index i is option i.
+// The report catalogue: the categories of the statistics dialog in the order of its buttons and
+// the options each offers for the internal view, in the order the internal statistics take
+// them (the label at index i is option i). The dialog, the internal statistics and the command
+// line all read their reports from here.
 
+#include <algorithm>
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "stats/interne_stat.h"
@@ -52,8 +57,42 @@ inline const std::vector<StatistikKategorie>& StatistikKategorien() {
           "Durchschnittsalter"}},
         // The cross table is published by the exports only.
         {"Kastentabelle", std::nullopt, {}},
+        // The navigation frame of the HTML site; the internal view has no report of it.
+        {"HTML Frame", std::nullopt, {}},
     };
     return kategorien;
+}
+
+// The category of a statistic of the internal view.
+inline const StatistikKategorie& KategorieDer(Statistik art) {
+    for (const StatistikKategorie& k : StatistikKategorien())
+        if (k.art == art) return k;
+    return StatistikKategorien().front();
+}
+
+// One report of the internal view: a category and one of its options.
+struct InternerBericht {
+    const StatistikKategorie* kategorie;
+    int option;
+    // The option's label; the category's name for a category without options.
+    std::string Name() const {
+        return kategorie->optionen.empty() ? kategorie->name
+                                           : kategorie->optionen[static_cast<std::size_t>(option)];
+    }
+};
+
+// Every report of the internal view, category by category in the order of the catalogue.
+inline const std::vector<InternerBericht>& InterneBerichte() {
+    static const std::vector<InternerBericht> berichte = [] {
+        std::vector<InternerBericht> liste;
+        for (const StatistikKategorie& k : StatistikKategorien()) {
+            if (!k.art) continue;
+            const std::size_t n = std::max<std::size_t>(k.optionen.size(), 1);
+            for (std::size_t i = 0; i < n; ++i) liste.push_back({&k, static_cast<int>(i)});
+        }
+        return liste;
+    }();
+    return berichte;
 }
 
 }  // namespace zemo

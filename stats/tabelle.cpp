@@ -10,12 +10,13 @@
 namespace zemo {
 using namespace rechnen;
 
-const PunkteSchemaZeile& Punkteschema(int punkte) {
-    // Scheme 4 gives its points by the rules of the row update; its row holds nothing.
+const PunkteSchemaZeile& Punkteschema(Punkterechnung punkte) {
+    // The Bundessystem gives its points by the rules of the row update; its row holds nothing.
     static constexpr PunkteSchemaZeile kSchema[] = {
         {2, 1, 0, 0}, {2, 1, 0, 0}, {3, 1, 0, 0}, {3, 2, 1, 0}, {0, 0, 0, 0}};
-    // A setting outside 1..4 cannot be read; the new-league scheme 1 stands in for it.
-    return kSchema[punkte >= 1 && punkte <= 4 ? punkte : 0];
+    // A setting outside the schemes cannot be read; the new league's scheme stands in for it.
+    const int i = static_cast<int>(punkte);
+    return kSchema[i >= 1 && i <= 4 ? i : 0];
 }
 
 Rechnen::Rechnen(Anwendung& a) : a_(a) {}
@@ -48,10 +49,10 @@ bool Gezaehlt(const SpielDaten& s) {
 
 }  // namespace
 
-void Rechnen::ZeileBuchen(TabellenZeile& z, const SpielDaten& s, bool heim, int punkte,
+void Rechnen::ZeileBuchen(TabellenZeile& z, const SpielDaten& s, bool heim, Punkterechnung punkte,
                           int w) const {
     const PunkteSchemaZeile& p = Punkteschema(punkte);
-    const bool bund = punkte == 4;
+    const bool bund = punkte == Punkterechnung::Bundessystem;
     const int kl = KampflosArt(s);
     const int eigen = heim ? s.SpieleHeim : s.SpieleGast;
     const int gegner = heim ? s.SpieleGast : s.SpieleHeim;
@@ -123,25 +124,27 @@ void Rechnen::KopfBerechnen() {
         }
 }
 
-void Rechnen::TabelleBerechnen(int runde, int art, std::string_view stichtag) {
+void Rechnen::TabelleBerechnen(const TabellenOptionen& o) {
     Tabelle.fill({});
     Rangfolge.fill(0);
     RangAnzahl = 0;
     LigaDaten& liga = a_.L();
     SaetzeNeuBerechnen(liga);
+    const AngewandtesSystemBewahren bewahren(a_);
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     const int w = a_.system.KampflosSpiele;
-    const int punkte = liga.Einstellungen.Punkte;
-    const auto grenze = StichtagLesen(stichtag);
+    const Punkterechnung punkte = PunkterechnungDer(liga.Einstellungen);
+    const bool heim = o.art == TabellenArt::Gesamt || o.art == TabellenArt::Heim;
+    const bool gast = o.art == TabellenArt::Gesamt || o.art == TabellenArt::Auswaerts;
 
-    const auto [von, bis] = RundenBereich(runde);
+    const auto [von, bis] = RundenBereich(o.runde);
     for (int h = von; h <= bis; ++h)
         for (int s = 1; s <= kSpielSlots; ++s) {
             const SpielDaten& sp = liga.spiel(h, s);
             if (!SpielLesbar(sp) || !Gezaehlt(sp)) continue;
-            if (Abgeschnitten(sp, grenze, true)) continue;
-            if (art == 0 || art == 1) ZeileBuchen(Tabelle[sp.HeimTeam], sp, true, punkte, w);
-            if (art == 0 || art == 2) ZeileBuchen(Tabelle[sp.GastTeam], sp, false, punkte, w);
+            if (Abgeschnitten(sp, o.stichtag, true)) continue;
+            if (heim) ZeileBuchen(Tabelle[sp.HeimTeam], sp, true, punkte, w);
+            if (gast) ZeileBuchen(Tabelle[sp.GastTeam], sp, false, punkte, w);
         }
     KopfBerechnen();
     Ordnen(kTeams);
@@ -149,15 +152,16 @@ void Rechnen::TabelleBerechnen(int runde, int art, std::string_view stichtag) {
 
 long long Rechnen::Schluessel(int k, int c, int b) const {
     const TabellenZeile& z = Tabelle[c];
-    const int sort = a_.L().Einstellungen.TabSort;
+    const int sort = static_cast<int>(TabellenSortierungDer(a_.L().Einstellungen));
     enum { Plus, PunktDiff, SpielDiff, Gewonnen, Kopf, SatzDiff };
+    // One row per sort order, in the order of its codes.
     static constexpr int kReihen[9][4] = {
         {Plus, PunktDiff, SpielDiff, Gewonnen}, {PunktDiff, Plus, SpielDiff, Gewonnen},
         {Plus, PunktDiff, SpielDiff, Kopf},     {PunktDiff, Plus, SpielDiff, Kopf},
         {Plus, PunktDiff, Kopf, SpielDiff},     {PunktDiff, Plus, Kopf, SpielDiff},
         {PunktDiff, Plus, SpielDiff, SatzDiff}, {PunktDiff, Kopf, Plus, SpielDiff},
         {Plus, PunktDiff, SpielDiff, SatzDiff}};
-    // An order outside 0..8 cannot be read; the new-league order 0 stands in for it.
+    // An order outside the table cannot be read; the new league's order stands in for it.
     switch (kReihen[sort <= 8 ? sort : 0][k - 1]) {
         case Plus: return z.PlusPunkte;
         case PunktDiff: return z.PlusPunkte - z.MinusPunkte;
@@ -202,9 +206,10 @@ void Rechnen::Ordnen(int paesse) {
 void Rechnen::ViererTabelle(const std::array<int, 4>& vier) {
     Tabelle.fill({});
     LigaDaten& liga = a_.L();
+    const AngewandtesSystemBewahren bewahren(a_);
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     const int w = a_.system.KampflosSpiele;
-    const int punkte = liga.Einstellungen.Punkte;
+    const Punkterechnung punkte = PunkterechnungDer(liga.Einstellungen);
     const auto dabei = [&](int t) {
         for (int v : vier)
             if (v != 0 && v == t) return true;
@@ -225,7 +230,7 @@ void Rechnen::ViererTabelle(const std::array<int, 4>& vier) {
 }
 
 void Rechnen::VierBilden(bool beste) {
-    TabelleBerechnen(0, 0);
+    TabelleBerechnen({});
     const LigaDaten& liga = a_.L();
     const auto waehlbar = [&](int t) {
         return t != 0 && !liga.team(t).Zurueckgezogen && !liga.team(t).Gestrichen;

@@ -57,7 +57,7 @@ void AddressVrnSelectForm::ZurueckClick() { Uebernehmen(ListeIndex); }
 void AddressVrnSelectForm::AbbrechenClick() { Schliessen(); }
 
 void AddressVrnSelectForm::Uebernehmen(int index) {
-    if (geschlossen || !andere_ || index < 0 || index >= static_cast<int>(slots_.size())) return;
+    if (Geschlossen || !andere_ || index < 0 || index >= static_cast<int>(slots_.size())) return;
     const TeamDaten& quelle = andere_->team(slots_[static_cast<std::size_t>(index)]);
     TeamDaten& ziel = a.L().team(team_);
     for (int k = 0; k < kAnschriften; ++k) ziel.Anschriften[k] = quelle.Anschriften[k];
@@ -68,7 +68,7 @@ void AddressVrnSelectForm::Uebernehmen(int index) {
 }
 
 void AddressVrnSelectForm::Schliessen() {
-    geschlossen = true;
+    Geschlossen = true;
     andere_.reset();
 }
 

@@ -28,7 +28,7 @@ public:
     std::string Hinweis = "Von welchem Verein soll importiert werden :";
     std::vector<std::string> Liste;  // the other league's teams
     int ListeIndex = -1;
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
 
     // The addresses dialog shows the team's addresses again.
     std::function<void()> Uebernommen;

@@ -94,8 +94,8 @@ void AdressOrgaForm::LoeschenClick() {
 }
 
 void AdressOrgaForm::FormClose() {
-    geschlossen = true;
-    if (Geschlossen) Geschlossen();
+    Geschlossen = true;
+    if (BeimSchliessen) BeimSchliessen();
 }
 
 }  // namespace zemo

@@ -29,10 +29,10 @@ public:
     std::string Bezeichnung;         // up to 30 characters
     bool UebernehmenAktiv = true;
     bool LoeschenAktiv = false;
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
 
     // The addresses dialog rebuilds its type list.
-    std::function<void()> Geschlossen;
+    std::function<void()> BeimSchliessen;
 
     void ListeClick(int index);
     void BezeichnungChange(const std::string& text);

@@ -6,11 +6,6 @@
 
 namespace zemo {
 
-namespace {
-constexpr std::uint32_t kWeiss = 0xFFFFFF;
-constexpr std::uint32_t kSilber = 0xC0C0C0;
-}  // namespace
-
 MaFu1::MaFu1(Anwendung& a, int t) : a(a), team_(t) {
     const TeamDaten& team = a.L().team(t);
     Caption = "Anschriften " + MitTeamZusatz(a.L(), team.Name.get(), team.TeamNr);
@@ -65,7 +60,7 @@ void MaFu1::Anzeigen() {
     Sonst = an.Bank.get();
     // The hall has no fax, mobile, e-mail or business phone.
     ZusatzFelderAktiv = k != 2;
-    ZusatzFelderFarbe = ZusatzFelderAktiv ? kWeiss : kSilber;
+    ZusatzFelderFarbe = ZusatzFelderAktiv ? farbe::Weiss : farbe::Silber;
 }
 
 void MaFu1::Speichern() {
@@ -113,7 +108,7 @@ void MaFu1::KopierenChange(int index) {
 std::unique_ptr<AdressOrgaForm> MaFu1::OrganisierenClick() {
     Speichern();
     auto form = std::make_unique<AdressOrgaForm>(a);
-    form->Geschlossen = [this] {
+    form->BeimSchliessen = [this] {
         const std::string homepage = Homepage;
         TypenAufbauen();
         Homepage = homepage;
@@ -132,8 +127,8 @@ void MaFu1::FormClose() {
     Speichern();
     TeamDaten& team = a.L().team(team_);
     if (team.Homepage.get() != Homepage) team.Homepage.set(Homepage);
-    geschlossen = true;
-    if (Geschlossen) Geschlossen();
+    Geschlossen = true;
+    if (BeimSchliessen) BeimSchliessen();
 }
 
 }  // namespace zemo

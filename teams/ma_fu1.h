@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/anwendung.h"
+#include "core/steuerelemente.h"
 
 namespace zemo {
 
@@ -33,14 +34,14 @@ public:
 
     // "Fax", "Mobil", "Email" and "Dienst": off and grey for the hall.
     bool ZusatzFelderAktiv = true;
-    std::uint32_t ZusatzFelderFarbe = 0xFFFFFF;
+    Farbe ZusatzFelderFarbe = farbe::Weiss;
 
     std::vector<std::string> KopierenListe;  // "Adresse kopieren von"
     int KopierenIndex = -1;
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
 
     // The team dialog shows the team again.
-    std::function<void()> Geschlossen;
+    std::function<void()> BeimSchliessen;
 
     void TypListeClick(int index);
     void KopierenChange(int index);

@@ -11,8 +11,6 @@
 
 namespace zemo {
 
-std::size_t Zeichenzahl(const std::string& utf8) { return Utf8ZuCp1252(utf8).size(); }
-
 namespace {
 
 std::string Trimmen(std::string s) {
@@ -42,14 +40,14 @@ NeuTeam::NeuTeam(Anwendung& anwendung, int umbenennen) : a(anwendung), slot_(umb
         Nr = std::to_string(t.TeamNr);
         Extra = t.IndividNr.get();
     }
-    SpeichernAktiv = Zeichenzahl(Name) >= 3;
+    SpeichernAktiv = Utf8Laenge(Name) >= 3;
 }
 
 void NeuTeam::NameChange(const std::string& text) {
     Name = text;
     // The long name follows the short one while it is the shorter of the two.
-    if (Zeichenzahl(NameLang) < Zeichenzahl(Name)) NameLang = Name;
-    SpeichernAktiv = Zeichenzahl(Name) >= 3;
+    if (Utf8Laenge(NameLang) < Utf8Laenge(Name)) NameLang = Name;
+    SpeichernAktiv = Utf8Laenge(Name) >= 3;
 }
 
 void NeuTeam::NameLangChange(const std::string& text) { NameLang = text; }
@@ -59,18 +57,18 @@ void NeuTeam::NameEnter() { Fokus = "Nr"; }
 void NeuTeam::NameLangEnter() { Fokus = "Extra"; }
 void NeuTeam::ExtraEnter() { Fokus = "Name"; }
 void NeuTeam::NrEnter() {
-    if (Zeichenzahl(Name) >= 3)
+    if (Utf8Laenge(Name) >= 3)
         SpeichernClick();
     else
         Fokus = "NameLang";
 }
 
-void NeuTeam::ZurueckClick() { geschlossen = true; }
+void NeuTeam::ZurueckClick() { Geschlossen = true; }
 void NeuTeam::HilfeNrClick() { a.benutzer.Meldung(kNeuTeamHilfeNr); }
 void NeuTeam::HilfeClick() { a.benutzer.Meldung(kNeuTeamHilfe); }
 void NeuTeam::HilfeExtraClick() { a.benutzer.Meldung(kNeuTeamHilfeExtra); }
 
-bool NeuTeam::NameLangGenug() const { return Zeichenzahl(NameLang) >= 3; }
+bool NeuTeam::NameLangGenug() const { return Utf8Laenge(NameLang) >= 3; }
 
 bool NeuTeam::Doppelt(const std::string& name, int nr) const {
     const std::string roh = GespeichertAls<20>(name);
@@ -102,13 +100,12 @@ void NeuTeam::SpeichernClick() {
         return;
     }
     const auto pruefen = [&](const std::string& name, int n) {
-        if (Zeichenzahl(name) < 3) {
+        if (Utf8Laenge(name) < 3) {
             a.benutzer.Meldung("Der Teamname muß mindestens 3 Zeichen lang sein !");
             return false;
         }
         if (Doppelt(name, n)) {
-            a.benutzer.Meldung(name + " " + TeamNrEintrag(NummerierungsZeile(liga), n) +
-                               " existiert bereits !");
+            a.benutzer.Meldung(name + " " + TeamNumeral(liga, n) + " existiert bereits !");
             return false;
         }
         return true;
@@ -125,7 +122,7 @@ void NeuTeam::SpeichernClick() {
     if (slot_ != 0) {
         speichern(liga.team(slot_));
         Geaendert(slot_);
-        geschlossen = true;
+        Geschlossen = true;
         return;
     }
 
@@ -187,7 +184,7 @@ void NeuTeam::SpeichernClick() {
         SpeichernAktiv = false;
         return;
     }
-    geschlossen = true;
+    Geschlossen = true;
 }
 
 }  // namespace zemo

@@ -32,7 +32,7 @@ public:
     std::string Extra;     // IndividNr, up to 10
     bool SpeichernAktiv = false;
     std::string Fokus = "Name";  // "Name", "Nr", "NameLang", "Extra"
-    bool geschlossen = false;
+    bool Geschlossen = false;    // the dialog should close now
 
     // The team dialog makes the given team current and shows it again.
     std::function<void(int)> TeamGeaendert;
@@ -58,8 +58,5 @@ private:
     bool Doppelt(const std::string& name, int nr) const;
     void Geaendert(int t);
 };
-
-// Number of characters (not bytes) of a UTF-8 text.
-std::size_t Zeichenzahl(const std::string& utf8);
 
 }  // namespace zemo

@@ -17,8 +17,18 @@
 namespace zemo {
 namespace fs = std::filesystem;
 
+namespace {
+
+// The list belongs to a files folder and a league: another one reads it anew.
+std::string FremdSchluessel(const Anwendung& a) {
+    return a.pfade.Pfad_Files.string() + "\n" + a.L().Einstellungen.DateiName.get();
+}
+
+}  // namespace
+
 FremdLigen FremdSpielerLesen(const Anwendung& a) {
     FremdLigen ergebnis;
+    ergebnis.schluessel = FremdSchluessel(a);
     const std::string eigene = a.L().Einstellungen.DateiName.get();
     const bool eigeneGebDatum = a.L().Einstellungen.GebDatumPflicht == 1;
     std::vector<fs::path> dateien;
@@ -42,8 +52,8 @@ FremdLigen FremdSpielerLesen(const Anwendung& a) {
                 const SpielerDaten& s = l.spieler(e.Spieler);
                 if (!s.belegt() || s.Wechsel.get() < 0 || s.kampflos()) continue;
                 FremdSpieler f;
-                f.text = s.Nachname.get() + ", " + s.Vorname.get() + " (" + team.Name.get() +
-                         (team.TeamNr > 1 ? " " + TeamNumeral(l, team.TeamNr) : "") + ")";
+                f.text = s.Nachname.get() + ", " + s.Vorname.get() + " (" +
+                         MitTeamNumeral(l, team.Name.get(), team.TeamNr) + ")";
                 f.spieler = s;
                 if (!gebDatum) f.spieler.GebDatum.leeren();
                 f.position = k;
@@ -58,33 +68,12 @@ FremdLigen FremdSpielerLesen(const Anwendung& a) {
     return ergebnis;
 }
 
-namespace {
-
-// The other divisions are read at the first opening and kept for the program's run; a
-// different files folder or league starts a new list.
-struct FremdCache {
-    std::string schluessel;
-    std::optional<FremdLigen> liste;
-};
-FremdCache& Cache() {
-    static FremdCache c;
-    return c;
-}
-
-}  // namespace
-
-void NeuerSpieler::FremdListeVergessen() { Cache() = FremdCache{}; }
-
 NeuerSpieler::NeuerSpieler(Anwendung& anwendung, int team) : a(anwendung), t_(team) {
-    const std::string schluessel =
-        a.pfade.Pfad_Files.string() + "\n" + a.L().Einstellungen.DateiName.get();
-    FremdCache& c = Cache();
-    if (!c.liste || c.schluessel != schluessel) {
-        c.liste = FremdSpielerLesen(a);
-        c.schluessel = schluessel;
-    }
-    fremd_ = c.liste->spieler;
-    fremdLigen_ = c.liste->ligen;
+    // The other divisions are read at the first opening and kept for the program's run.
+    std::optional<FremdLigen>& liste = a.FremdSpielerListe;
+    if (!liste || liste->schluessel != FremdSchluessel(a)) liste = FremdSpielerLesen(a);
+    fremd_ = liste->spieler;
+    fremdLigen_ = liste->ligen;
     for (const auto& f : fremd_) Weg2Liste.push_back(f.text);
     Leeren();
 }
@@ -96,11 +85,11 @@ void NeuerSpieler::Leeren() {
     Nachname.clear();
     GebDatum.clear();
     Ersatz.clear();
-    Jugend = Sperrvermerk = Reserve = SES = Weiblich = JES = WenigSpiele = JuFo = false;
+    Flags = SpielerFlags{};
     SpielerNr = liga.Einstellungen.SplNummerPrefix.get();
     SpielerNrAktiv = liga.Einstellungen.SplNummer == 1;
     GebDatumAktiv = liga.Einstellungen.GebDatumPflicht == 1;
-    GebDatumFarbe = GebDatumAktiv ? 0xFFFFFF : 0xC0C0C0;
+    GebDatumFarbe = GebDatumAktiv ? farbe::Weiss : farbe::Silber;
     Weg2Index = -1;
     Fokus = "Vorname";
     Weg3Aufbauen();
@@ -129,8 +118,8 @@ void NeuerSpieler::Weg3Aufbauen() {
         }
         if (letztes == 0 || liga.team(letztes).Name.roh() != eigenes.Name.roh()) continue;
         const TeamDaten& u = liga.team(letztes);
-        eintraege.push_back({s.Nachname.get() + ", " + s.Vorname.get() + " (" + u.Name.get() +
-                                 (u.TeamNr > 1 ? " " + TeamNumeral(liga, u.TeamNr) : "") + ")",
+        eintraege.push_back({s.Nachname.get() + ", " + s.Vorname.get() + " (" +
+                                 MitTeamNumeral(liga, u.Name.get(), u.TeamNr) + ")",
                              p});
     }
     std::stable_sort(eintraege.begin(), eintraege.end(),
@@ -157,15 +146,14 @@ void NeuerSpieler::Weg2Change(int index) {
     Nachname = f.spieler.Nachname.get();
     GebDatum = f.spieler.GebDatum.get();
     SpielerNr = f.spieler.SpielerNr.get();
-    Sperrvermerk = f.spieler.Sperrvermerk == 1;
-    Jugend = f.spieler.Jugend == 1;
-    JES = f.spieler.JES == 1;
-    Reserve = f.spieler.Reserve == 1;
-    SES = f.spieler.SES == 1;
-    Weiblich = f.spieler.Weiblich == 1;
-    Ersatz = !f.code.empty() ? f.code
-                             : TeamNrEintrag(NummerierungsZeile(a.L()), f.teamNr) + "/" +
-                                   std::to_string(f.position);
+    // The lock stays the other division's, and the boxes of the previous season and of youth
+    // promotion stay as the user set them here.
+    SpielerFlags neu = FlagsLesen(f.spieler);
+    neu.Gesperrt = Flags.Gesperrt;
+    neu.WenigSpiele = Flags.WenigSpiele;
+    neu.JuFo = Flags.JuFo;
+    Flags = neu;
+    Ersatz = !f.code.empty() ? f.code : ErsatzCode(a.L(), f.teamNr, f.position);
 }
 
 void NeuerSpieler::Weg3Change(int index) {
@@ -180,7 +168,7 @@ void NeuerSpieler::Weg3Enter() {
                        a.L().team(t_).Name.get() + " im Datenbestand gefunden.");
 }
 
-void NeuerSpieler::AbbrechenClick() { geschlossen = true; }
+void NeuerSpieler::AbbrechenClick() { Geschlossen = true; }
 void NeuerSpieler::HilfeClick() { a.benutzer.Meldung(kNeuerSpielerHilfe); }
 void NeuerSpieler::ErsatzHilfeClick() { a.benutzer.Meldung(kErsatzHilfe); }
 
@@ -252,7 +240,7 @@ void NeuerSpieler::NeuAufnehmen() {
                                  "Ersatzspieler hinzufügen, wählen sie ihn aus der Box aus." +
                                  "\r" + "\r" + "Ist der Spieler ein ganz anderer Spieler ???" +
                                  "\r",
-                             Knoepfe::JaAbbrechen) != Antwort::Ja)
+                             Knoepfe::JaAbbrechen, MeldungsArt::Information) != Antwort::Ja)
             return;
     }
 
@@ -263,14 +251,7 @@ void NeuerSpieler::NeuAufnehmen() {
     VermerkLoeschen(SpielerVermerkDatei(a, p));
     s.Nachname.set(Nachname);
     s.Vorname.set(Vorname);
-    s.Jugend = Jugend;
-    s.JES = JES;
-    s.Sperrvermerk = Sperrvermerk;
-    s.Reserve = Reserve;
-    s.SES = SES;
-    s.Weiblich = Weiblich;
-    s.WenigSpiele = WenigSpiele;
-    s.JuFo = JuFo;
+    FlagsSchreiben(s, Flags);
     s.SpielerNr.set(SpielerNr);
     s.GebDatum.set(datum);
     s.Wechsel.set(0);
@@ -316,7 +297,7 @@ void NeuerSpieler::NeuAufnehmen() {
         Leeren();
         return;
     }
-    geschlossen = true;
+    Geschlossen = true;
 }
 
 void NeuerSpieler::AusVereinAufnehmen() {
@@ -341,16 +322,13 @@ void NeuerSpieler::AusVereinAufnehmen() {
         for (int j = 1; j <= kKaderPlaetze && !gefunden; ++j) {
             const KaderEintrag& f = liga.team(u).Kader[j - 1];
             if (f.Spieler != p || f.ErsatzKenn == 2) continue;
-            e.Ersatz.set(f.ErsatzKenn == 1
-                             ? f.Ersatz.get()
-                             : TeamNrEintrag(NummerierungsZeile(liga), liga.team(u).TeamNr) + "/" +
-                                   std::to_string(j));
+            e.Ersatz.set(ErsatzCodeVon(liga, u, j));
             gefunden = true;
         }
     }
     if (!gefunden) a.benutzer.Meldung("Fehler bei der Ermittlung des Hauptvereins des Spielers");
     if (KaderGeaendert) KaderGeaendert(k);
-    geschlossen = true;
+    Geschlossen = true;
 }
 
 }  // namespace zemo

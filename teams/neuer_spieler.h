@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "core/anwendung.h"
+#include "core/steuerelemente.h"
+#include "teams/spieler_flags.h"
 
 namespace zemo {
 
@@ -28,20 +30,6 @@ inline constexpr const char* kNeuerSpielerHilfe =
 inline constexpr const char* kErsatzHilfe =
     "Bitte wie folgt eintragen :  III/6  (für -> 3.Team, Platz 6)";
 
-// A player found in another division's league file.
-struct FremdSpieler {
-    std::string text;  // "Nachname, Vorname (Team II)"
-    SpielerDaten spieler;
-    int position = 0;  // roster position there
-    int teamNr = 0;
-    std::string code;  // the roster entry's substitute code there
-};
-
-struct FremdLigen {
-    std::vector<std::string> ligen;  // the league files read
-    std::vector<FremdSpieler> spieler;
-};
-
 // Reads every *.Lga of the files folder except the league's own (files that are no current
 // league file or have no season are skipped) and lists their roster players, sorted.
 FremdLigen FremdSpielerLesen(const Anwendung& a);
@@ -54,10 +42,9 @@ public:
 
     // way 1
     std::string Vorname, Nachname, GebDatum, Ersatz, SpielerNr;
-    bool Jugend = false, Sperrvermerk = false, Reserve = false, SES = false, Weiblich = false,
-         JES = false, WenigSpiele = false, JuFo = false;
+    SpielerFlags Flags;  // "Gesperrt" is not offered: a new player is never locked
     bool GebDatumAktiv = false;
-    std::uint32_t GebDatumFarbe = 0xC0C0C0;
+    Farbe GebDatumFarbe = farbe::Silber;
     bool SpielerNrAktiv = false;
     std::string Fokus;
 
@@ -68,7 +55,7 @@ public:
     std::vector<std::string> Weg3Liste;
     int Weg3Index = -1;
 
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
     // The team dialog shows its roster again with the given position selected.
     std::function<void(int)> KaderGeaendert;
 
@@ -83,9 +70,6 @@ public:
     void HilfeClick();
     void ErsatzHilfeClick();
     void Weg2HilfeClick();
-
-    // Way 2 is read once per program run; this forgets it (a new league folder, tests).
-    static void FremdListeVergessen();
 
 private:
     Anwendung& a;

@@ -71,7 +71,7 @@ void Sperrspieler::TeamNrKeyPress(char taste) {
 void Sperrspieler::HilfeClick() { a.benutzer.Information(kSperrspielerHilfe); }
 
 void Sperrspieler::FormClose() {
-    geschlossen = true;
+    Geschlossen = true;
     if (TeamAktualisieren) TeamAktualisieren();
 }
 

@@ -35,7 +35,7 @@ public:
     bool HinzufuegenAktiv = true;
     bool LoeschenAktiv = false;
     std::string Fokus = "Spielername";  // "Spielername" or "TeamNr"
-    bool geschlossen = false;
+    bool Geschlossen = false;           // the dialog should close now
 
     // The team dialog shows its count line again.
     std::function<void()> TeamAktualisieren;

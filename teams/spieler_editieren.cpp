@@ -18,15 +18,7 @@ SpielerEditieren::SpielerEditieren(Anwendung& anwendung, int t, int k)
     GebDatum = s.GebDatum.get();
     SpielerNr = s.SpielerNr.get();
     Ersatzspieler = e.Ersatz.get();
-    Jugend = s.Jugend == 1;
-    Sperrvermerk = s.Sperrvermerk == 1;
-    Reserve = s.Reserve == 1;
-    SES = s.SES == 1;
-    Weiblich = s.Weiblich == 1;
-    Gesperrt = s.Gesperrt == 1;
-    JES = s.JES == 1;
-    WenigSpiele = s.WenigSpiele == 1;
-    JuFo = s.JuFo == 1;
+    Flags = FlagsLesen(s);
     if (auto text = VermerkLesen(SpielerVermerkDatei(a, p_))) {
         Vermerk = *text;
         VermerkHinweisSichtbar = true;
@@ -34,7 +26,7 @@ SpielerEditieren::SpielerEditieren(Anwendung& anwendung, int t, int k)
     GebDatumAktiv = liga.Einstellungen.GebDatumPflicht == 1;
     if (!GebDatumAktiv) {
         GebDatum.clear();
-        GebDatumFarbe = 0xE0E0E0;
+        GebDatumFarbe = farbe::Hellgrau;
     }
     SpielerNrAktiv = liga.Einstellungen.SplNummer == 1;
     WechselHinweisSichtbar = s.Wechsel.get() != 0;
@@ -49,7 +41,7 @@ SpielerEditieren::SpielerEditieren(Anwendung& anwendung, int t, int k)
 void SpielerEditieren::Schliessen() {
     // A locked league is only looked at; not even the derived codes change.
     if (!NurLesen) ErsatzKennungSetzen(a.L(), t_, k_);
-    geschlossen = true;
+    Geschlossen = true;
     if (KaderGeaendert) KaderGeaendert(k_);
 }
 
@@ -100,15 +92,7 @@ void SpielerEditieren::SpeichernClick() {
     }
     s.Vorname.set(Vorname);
     s.Nachname.set(Nachname);
-    s.Jugend = Jugend;
-    s.Sperrvermerk = Sperrvermerk;
-    s.Reserve = Reserve;
-    s.SES = SES;
-    s.Weiblich = Weiblich;
-    s.Gesperrt = Gesperrt;
-    s.JES = JES;
-    s.WenigSpiele = WenigSpiele;
-    s.JuFo = JuFo;
+    FlagsSchreiben(s, Flags);
     s.SpielerNr.set(SpielerNr);
     s.GebDatum.set(datum);
     KaderEintrag& e = liga.team(t_).Kader[k_ - 1];

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/anwendung.h"
+#include "core/steuerelemente.h"
+#include "teams/spieler_flags.h"
 
 namespace zemo {
 
@@ -19,19 +21,18 @@ public:
 
     std::string Caption = "Spieler editieren";
     std::string Vorname, Nachname, GebDatum, Ersatzspieler, SpielerNr;
-    bool Jugend = false, Sperrvermerk = false, Reserve = false, SES = false, Weiblich = false,
-         Gesperrt = false, JES = false, WenigSpiele = false, JuFo = false;
+    SpielerFlags Flags;
     std::string Vermerk;  // page "Vermerk zum Spieler"
 
     bool GebDatumAktiv = false;
-    std::uint32_t GebDatumFarbe = 0xFFFFFF;
+    Farbe GebDatumFarbe = farbe::Weiss;
     bool SpielerNrAktiv = false;
     bool VereinswechselSichtbar = true;
     bool WechselHinweisSichtbar = false;  // "Der Spieler hat den Verein gewechselt"
     bool VermerkHinweisSichtbar = false;  // "Es ist ein Vermerk zu dem Spieler vorhanden !"
     bool LiveHinweisSichtbar = false;     // "Änderungen nur über RanoraAdmin möglich!"
     bool NurLesen = false;
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
 
     // The team dialog shows its roster again with the given position selected.
     std::function<void(int)> KaderGeaendert;

@@ -55,7 +55,7 @@ void SpielerNeuSort::HochClick() {
 
 void SpielerNeuSort::GlobalClick() { Global = !Global; }
 
-void SpielerNeuSort::AbbrechenClick() { geschlossen = true; }
+void SpielerNeuSort::AbbrechenClick() { Geschlossen = true; }
 
 void KaderNachListeSortieren(LigaDaten& liga, int t, const u8 (&liste)[kKaderPlaetze]) {
     TeamDaten& team = liga.team(t);
@@ -96,7 +96,7 @@ void SpielerNeuSort::ZurueckClick() {
     std::copy(std::begin(liste_), std::end(liste_), std::begin(ziel_));
     if (EinsatzGeaendert) EinsatzGeaendert();
     if (Global) KaderUebernehmen();
-    geschlossen = true;
+    Geschlossen = true;
 }
 
 }  // namespace zemo

@@ -20,8 +20,8 @@ public:
     std::string Caption = "Spieler neu sortieren";
     std::vector<std::string> Liste;  // the occupied places, line i is place i+1
     int ListeIndex = 0;
-    bool Global = false;  // "Sortierung global übernehmen"
-    bool geschlossen = false;
+    bool Global = false;       // "Sortierung global übernehmen"
+    bool Geschlossen = false;  // the dialog should close now
 
     // The match report shows its list again.
     std::function<void()> EinsatzGeaendert;

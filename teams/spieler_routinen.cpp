@@ -186,7 +186,7 @@ bool SpielerAusPaarungenEntfernen(LigaDaten& liga, int p) {
 std::string ErsatzCodeVon(const LigaDaten& liga, int t, int k) {
     const KaderEintrag& e = liga.team(t).Kader[k - 1];
     if (e.ErsatzKenn == 1) return e.Ersatz.get();
-    return TeamNrEintrag(NummerierungsZeile(liga), liga.team(t).TeamNr) + "/" + std::to_string(k);
+    return ErsatzCode(liga, liga.team(t).TeamNr, k);
 }
 
 void ErsatzKennungSetzen(LigaDaten& liga, int t, int k) {

@@ -23,7 +23,7 @@ SpielerVrnWechselForm::SpielerVrnWechselForm(Anwendung& anwendung, int t, int k)
     }
 }
 
-void SpielerVrnWechselForm::AbbrechenClick() { geschlossen = true; }
+void SpielerVrnWechselForm::AbbrechenClick() { Geschlossen = true; }
 
 void SpielerVrnWechselForm::HilfeClick() { a.benutzer.Information(kVereinswechselHilfe); }
 
@@ -34,7 +34,7 @@ void SpielerVrnWechselForm::TeamBoxChange(int index) {
     // A player who already changed once keeps his pair of slots; the edit dialog does not
     // offer the change for him.
     if (v == t_ || p_ == 0 || a.L().spieler(p_).Wechsel.get() != 0) {
-        geschlossen = true;
+        Geschlossen = true;
         return;
     }
     LigaDaten& liga = a.L();
@@ -69,7 +69,7 @@ void SpielerVrnWechselForm::TeamBoxChange(int index) {
         "Aus Kompatibilitätsgründen muss der Spieler weiterhin" + "\r" + "bei " +
         MitTeamZusatz(liga, herkunft.Name.get(), herkunft.TeamNr) + " im Datenbestand bleiben !");
     gewechselt = true;
-    geschlossen = true;
+    Geschlossen = true;
     if (TeamAktualisieren) TeamAktualisieren();
 }
 

@@ -27,8 +27,8 @@ public:
     std::vector<int> TeamSlots;        // the team slot of each line of TeamBox
     int TeamBoxIndex = -1;             // the current team is preselected
 
-    bool geschlossen = false;
-    bool gewechselt = false;  // the player changed teams; the edit dialog closes as well
+    bool Geschlossen = false;  // the dialog should close now
+    bool gewechselt = false;   // the player changed teams; the edit dialog closes as well
 
     // The team dialog shows its roster again.
     std::function<void()> TeamAktualisieren;

@@ -53,7 +53,7 @@ void SplHinRuckForm::FormShow() {
 
         Spalte& sp = Spalten[r - 1];
         sp.box = team.AufstellungAktiv[r - 1] == 1;
-        sp.liste.aktiv = sp.hoch.aktiv = sp.runter.aktiv = sp.box;
+        sp.liste.Enabled = sp.hoch.Enabled = sp.runter.Enabled = sp.box;
         sp.zeilen.clear();
         sp.auswahl = -1;
         if (sp.box) Anzeigen(r);
@@ -88,7 +88,7 @@ void SplHinRuckForm::BoxClick(int r, bool angehakt) {
     if (r < 1 || r > 3 || t < 1 || t > kTeams) return;
     Spalte& sp = Spalten[r - 1];
     sp.box = angehakt;
-    sp.liste.aktiv = sp.hoch.aktiv = sp.runter.aktiv = angehakt;
+    sp.liste.Enabled = sp.hoch.Enabled = sp.runter.Enabled = angehakt;
     if (angehakt) {
         if (warLeer[r - 1]) AusRosterFuellen(r);
         Anzeigen(r);

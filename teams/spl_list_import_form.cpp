@@ -129,7 +129,7 @@ ImportMatrix SplListImportform::Matrix() const {
     return m;
 }
 
-void SplListImportform::AbbrechenClick() { geschlossen = true; }
+void SplListImportform::AbbrechenClick() { Geschlossen = true; }
 
 void SplListImportform::HilfeClick() { a.benutzer.Information(kSplListImportHilfe); }
 
@@ -246,7 +246,7 @@ void SplListImportform::ZurueckClick() {
         e.Ersatz.leeren();
     }
     if (TeamAktualisieren) TeamAktualisieren();
-    geschlossen = true;
+    Geschlossen = true;
 }
 
 }  // namespace zemo

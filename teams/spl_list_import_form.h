@@ -83,7 +83,7 @@ public:
     int Trenner2Index = 0;
     int Spalte3Index = 3;
 
-    bool geschlossen = false;
+    bool Geschlossen = false;  // the dialog should close now
     // The team dialog shows the new roster.
     std::function<void()> TeamAktualisieren;
 

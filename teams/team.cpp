@@ -55,7 +55,7 @@ std::string KaderZeileText(const Anwendung& a, int t, int k) {
     return zeile;
 }
 
-std::uint32_t KaderZeileFarbe(const LigaDaten& liga, int t, int k) {
+Farbe KaderZeileFarbe(const LigaDaten& liga, int t, int k) {
     const KaderEintrag& e = liga.team(t).Kader[k - 1];
     const SpielerDaten& s = liga.spieler(e.Spieler);
     if (s.kampflos()) return farbe::Kampflos;
@@ -108,6 +108,10 @@ void Team::FormActivate() {
 }
 
 void Team::FormClose() {
+    // A time typed and not left yet (the dialog closed from the field) is checked as leaving
+    // the field would check it.
+    if (zeitGetippt_) ZeitExit();
+    if (zeit2Getippt_) Zeit2Exit();
     LigaDaten& liga = a.L();
     if (liga.Einstellungen.GebDatumPflicht == 1) GebDatumNormalisieren(a);
     for (int t = 1; t <= kTeams; ++t) AufstellungBereinigen(liga, t);
@@ -119,37 +123,26 @@ void Team::FormClose() {
 
 void Team::ListenAufbauen() {
     const LigaDaten& liga = a.L();
-    TeamListe.clear();
+    TeamListe.Items.clear();
     SlotSpalte.clear();
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
-        TeamListe.push_back(MitTeamZusatz(liga, team.Name.get(), team.TeamNr));
+        TeamListe.Items.push_back(MitTeamZusatz(liga, team.Name.get(), team.TeamNr));
         SlotSpalte.push_back(std::to_string(t));
     }
-    TeamListeIndex = -1;
+    TeamListe.ItemIndex = -1;
     for (std::size_t i = 0; i < SlotSpalte.size(); ++i)
-        if (SlotSpalte[i] == std::to_string(aktuell)) TeamListeIndex = static_cast<int>(i);
+        if (SlotSpalte[i] == std::to_string(aktuell)) TeamListe.ItemIndex = static_cast<int>(i);
 }
 
 void Team::TeamAnzeigen() {
     const LigaDaten& liga = a.L();
     if (aktuell < 1 || aktuell > kTeams || !liga.team(aktuell).belegt()) aktuell = 0;
+    static_cast<TeamAnsicht&>(*this) = TeamAnsicht{};
     if (aktuell == 0) {
         Kopf = "-- Kein Team verfügbar --";
-        KopfFarbe = farbe::Schwarz;
-        Zeit.clear();
-        Zeit2.clear();
-        Ballfarbe.clear();
-        SpieltagIndex = 0;
-        Spieltag2Index = 0;
-        Zurueckgezogen = Gestrichen = VerlegBefreit = false;
-        ZurueckgezogenFarbe = GestrichenFarbe = VerlegBefreitFarbe = farbe::Schwarz;
-        Anschriften.clear();
         SperrZeile = "0 Spieler für dieses Team gesperrt";
-        VermerkOffiziell.clear();
-        VermerkIntern.clear();
-        Kader.clear();
         KaderPosition = 1;
     } else {
         const TeamDaten& team = liga.team(aktuell);
@@ -167,7 +160,6 @@ void Team::TeamAnzeigen() {
         ZurueckgezogenFarbe = Zurueckgezogen ? farbe::Rot : farbe::Schwarz;
         GestrichenFarbe = Gestrichen ? farbe::Rot : farbe::Schwarz;
         VerlegBefreitFarbe = VerlegBefreit ? farbe::Gruen : farbe::Schwarz;
-        Anschriften.clear();
         for (int k = 0; k < kAnschriften; ++k) {
             const auto& titel = liga.Einstellungen.AnschriftTitel[k];
             if (titel.leer()) continue;
@@ -183,7 +175,7 @@ void Team::TeamAnzeigen() {
         VermerkIntern = VermerkLesen(TeamVermerkDatei(a, aktuell, VermerkArt::Intern)).value_or("");
         KaderAufbauen();
     }
-    AenderungenUebernehmen.aktiv = false;
+    AenderungenUebernehmen.Enabled = false;
     KnoepfeSetzen();
 }
 
@@ -196,7 +188,7 @@ void Team::KaderAufbauen() {
             {KaderZeileText(a, aktuell, k), KaderZeileFarbe(a.L(), aktuell, k), farbe::Weiss});
     }
     if (KaderPosition < 1 || KaderPosition > static_cast<int>(Kader.size())) KaderPosition = 1;
-    if (!Kader.empty()) Kader[KaderPosition - 1].hintergrund = farbe::Auswahl;
+    if (!Kader.empty()) Kader[KaderPosition - 1].Hintergrund = farbe::Auswahl;
 }
 
 void Team::KnoepfeSetzen() {
@@ -219,13 +211,13 @@ void Team::KnoepfeSetzen() {
     for (Steuerung* s : {&TeamSteuerung, &TeamLoeschenKnopf, &VereinsnameAendern, &TeamHoch,
                          &TeamRunter, &Exportieren, &NeuerSpielerKnopf, &KampflosSpieler,
                          &ListeImportieren, &SperrAendern, &AnschriftenAendern, &HinRueckrunde})
-        s->aktiv = team;
-    if (kaderVoll) NeuerSpielerKnopf.aktiv = KampflosSpieler.aktiv = false;
+        s->Enabled = team;
+    if (kaderVoll) NeuerSpielerKnopf.Enabled = KampflosSpieler.Enabled = false;
     if (kaderLeer)
-        SpielerBearbeiten.aktiv = SpielerLoeschen.aktiv = SpielerHoch.aktiv = SpielerRunter.aktiv =
-            KaderListe.aktiv = false;
-    if (alleSlots) NeuesTeamKnopf.aktiv = Importieren.aktiv = false;
-    if (!team) AenderungenUebernehmen.aktiv = false;
+        SpielerBearbeiten.Enabled = SpielerLoeschen.Enabled = SpielerHoch.Enabled =
+            SpielerRunter.Enabled = KaderListe.Enabled = false;
+    if (alleSlots) NeuesTeamKnopf.Enabled = Importieren.Enabled = false;
+    if (!team) AenderungenUebernehmen.Enabled = false;
 
     // The lock of leagues kept through the online service comes last.
     const bool live = liga.Einstellungen.IsLive == 1;
@@ -235,8 +227,8 @@ void Team::KnoepfeSetzen() {
         for (Steuerung* s : {&NeuesTeamKnopf, &Importieren, &NeuerSpielerKnopf, &SpielerLoeschen,
                              &ListeImportieren, &SperrAendern, &VereinsnameAendern,
                              &AnschriftenAendern, &TeamLoeschenKnopf})
-            s->aktiv = false;
-        SpielerHoch.sichtbar = SpielerRunter.sichtbar = false;
+            s->Enabled = false;
+        SpielerHoch.Visible = SpielerRunter.Visible = false;
     }
 }
 
@@ -251,13 +243,13 @@ void Team::TeamZeigen(int t, int position) {
 void Team::Aktualisieren() {
     ListenAufbauen();
     const std::string offiziell = VermerkOffiziell, intern = VermerkIntern;
-    const bool geaendert = AenderungenUebernehmen.aktiv;
+    const bool geaendert = AenderungenUebernehmen.Enabled;
     TeamAnzeigen();
     // Typed remarks that were not taken over yet stay in the memos.
     if (geaendert && aktuell != 0) {
         VermerkOffiziell = offiziell;
         VermerkIntern = intern;
-        AenderungenUebernehmen.aktiv = true;
+        AenderungenUebernehmen.Enabled = true;
     }
 }
 
@@ -290,7 +282,7 @@ void Team::TeamTauschen(int x, int y) {
 }
 
 void Team::TeamRunterClick() {
-    if (!TeamRunter.aktiv || aktuell == 0) return;
+    if (!TeamRunter.Enabled || aktuell == 0) return;
     int belegt = 0;
     for (int t = 1; t <= kTeams; ++t)
         if (a.L().team(t).belegt()) ++belegt;
@@ -300,35 +292,35 @@ void Team::TeamRunterClick() {
 }
 
 void Team::TeamHochClick() {
-    if (!TeamHoch.aktiv || aktuell < 2) return;
+    if (!TeamHoch.Enabled || aktuell < 2) return;
     TeamTauschen(aktuell, aktuell - 1);
     TeamZeigen(aktuell - 1, 1);
 }
 
 std::unique_ptr<NeuTeam> Team::NeuesTeamClick() {
-    if (!NeuesTeamKnopf.aktiv) return nullptr;
+    if (!NeuesTeamKnopf.Enabled) return nullptr;
     auto d = std::make_unique<NeuTeam>(a, 0);
     d->TeamGeaendert = [this](int t) { TeamZeigen(t, 1); };
     return d;
 }
 
 std::unique_ptr<NeuTeam> Team::VereinsnameAendernClick() {
-    if (!VereinsnameAendern.aktiv || aktuell == 0) return nullptr;
+    if (!VereinsnameAendern.Enabled || aktuell == 0) return nullptr;
     auto d = std::make_unique<NeuTeam>(a, aktuell);
     d->TeamGeaendert = [this](int t) { TeamZeigen(t, KaderPosition); };
     return d;
 }
 
 void Team::TeamLoeschenClick() {
-    if (!TeamLoeschenKnopf.aktiv || aktuell == 0) return;
+    if (!TeamLoeschenKnopf.Enabled || aktuell == 0) return;
     LigaDaten& liga = a.L();
     const int t = aktuell;
     const TeamDaten& team = liga.team(t);
     const std::string frage = "Sollen das Team " + team.Name.get() + " " +
-                              (team.TeamNr > 1 ? TeamNumeral(liga, team.TeamNr) : "") +
-                              " gelöscht werden ?" + "\r" + "Auch alle Spieler werden gelöscht !" +
-                              "\r" + "\r" + "Es kann zu Inkonsistenzen kommen !";
-    if (a.benutzer.Frage(frage, Knoepfe::JaNein) != Antwort::Ja) return;
+                              TeamNumeralAbZwei(liga, team.TeamNr) + " gelöscht werden ?" + "\r" +
+                              "Auch alle Spieler werden gelöscht !" + "\r" + "\r" +
+                              "Es kann zu Inkonsistenzen kommen !";
+    if (a.benutzer.Frage(frage, Knoepfe::JaNein, MeldungsArt::Warnung) != Antwort::Ja) return;
 
     // 1. Its players go everywhere, substitutes from other teams included.
     std::vector<int> spieler;
@@ -403,12 +395,14 @@ void Team::ZeitChange(const std::string& text) {
     if (aktuell == 0) return;
     a.L().team(aktuell).Zeit.set(text);
     Zeit = a.L().team(aktuell).Zeit.get();
+    zeitGetippt_ = true;
 }
 
 void Team::Zeit2Change(const std::string& text) {
     if (aktuell == 0) return;
     a.L().team(aktuell).Zeit2.set(text);
     Zeit2 = a.L().team(aktuell).Zeit2.get();
+    zeit2Getippt_ = true;
 }
 
 void Team::ZeitVerlassen(std::string& feld, Text<5>& ziel) {
@@ -425,10 +419,12 @@ void Team::ZeitVerlassen(std::string& feld, Text<5>& ziel) {
 }
 
 void Team::ZeitExit() {
+    zeitGetippt_ = false;
     if (aktuell != 0) ZeitVerlassen(Zeit, a.L().team(aktuell).Zeit);
 }
 
 void Team::Zeit2Exit() {
+    zeit2Getippt_ = false;
     if (aktuell != 0) ZeitVerlassen(Zeit2, a.L().team(aktuell).Zeit2);
 }
 
@@ -480,16 +476,16 @@ void Team::VerlegBefreitClick() {
 
 void Team::VermerkOffiziellChange(const std::string& text) {
     VermerkOffiziell = text;
-    AenderungenUebernehmen.aktiv = aktuell != 0;
+    AenderungenUebernehmen.Enabled = aktuell != 0;
 }
 
 void Team::VermerkInternChange(const std::string& text) {
     VermerkIntern = text;
-    AenderungenUebernehmen.aktiv = aktuell != 0;
+    AenderungenUebernehmen.Enabled = aktuell != 0;
 }
 
 void Team::AenderungenUebernehmenClick() {
-    if (!AenderungenUebernehmen.aktiv || aktuell == 0) return;
+    if (!AenderungenUebernehmen.Enabled || aktuell == 0) return;
     const bool gut =
         VermerkSchreiben(TeamVermerkDatei(a, aktuell, VermerkArt::Intern), VermerkIntern, false) &&
         VermerkSchreiben(TeamVermerkDatei(a, aktuell, VermerkArt::Offiziell), VermerkOffiziell,
@@ -498,7 +494,7 @@ void Team::AenderungenUebernehmenClick() {
         a.benutzer.Meldung("Der Vermerk wurde gespeichert !");
     else
         a.benutzer.Fehler("Es trat ein Fehler auf !");
-    AenderungenUebernehmen.aktiv = !gut;
+    AenderungenUebernehmen.Enabled = !gut;
 }
 
 // --- players --------------------------------------------------------------------------------
@@ -507,18 +503,18 @@ void Team::KaderListeClick(int position) {
     if (position < 1 || position > static_cast<int>(Kader.size())) return;
     KaderPosition = position;
     for (std::size_t i = 0; i < Kader.size(); ++i)
-        Kader[i].hintergrund = static_cast<int>(i) + 1 == position ? farbe::Auswahl : farbe::Weiss;
+        Kader[i].Hintergrund = static_cast<int>(i) + 1 == position ? farbe::Auswahl : farbe::Weiss;
 }
 
 std::unique_ptr<NeuerSpieler> Team::NeuerSpielerClick() {
-    if (!NeuerSpielerKnopf.aktiv || aktuell == 0) return nullptr;
+    if (!NeuerSpielerKnopf.Enabled || aktuell == 0) return nullptr;
     auto d = std::make_unique<NeuerSpieler>(a, aktuell);
     d->KaderGeaendert = [this](int position) { TeamZeigen(aktuell, position); };
     return d;
 }
 
 std::unique_ptr<SpielerEditieren> Team::SpielerBearbeitenClick() {
-    if (!SpielerBearbeiten.aktiv || aktuell == 0) return nullptr;
+    if (!SpielerBearbeiten.Enabled || aktuell == 0) return nullptr;
     LigaDaten& liga = a.L();
     const int t = aktuell, k = KaderPosition;
     const int p = KaderSpieler(liga, t, k);
@@ -546,11 +542,11 @@ std::unique_ptr<SpielerEditieren> Team::SpielerBearbeitenClick() {
                 const TeamDaten& tt = liga.team(t);
                 const std::string frage =
                     "Der Spieler " + s.Vorname.get() + " " + s.Nachname.get() + " spielt bei " +
-                    tu.Name.get() + " " + (tu.TeamNr > 1 ? TeamNumeral(liga, tu.TeamNr) : "") +
-                    "." + "\r" + "Soll der Spieler dort gelöscht und bei" + "\r" + tt.Name.get() +
-                    " " + (tt.TeamNr > 1 ? TeamNumeral(liga, tt.TeamNr) : "") +
-                    " als Stammspieler hinzugefügt werden ?";
-                if (a.benutzer.Frage(frage, Knoepfe::JaNein) != Antwort::Ja) return nullptr;
+                    tu.Name.get() + " " + TeamNumeralAbZwei(liga, tu.TeamNr) + "." + "\r" +
+                    "Soll der Spieler dort gelöscht und bei" + "\r" + tt.Name.get() + " " +
+                    TeamNumeralAbZwei(liga, tt.TeamNr) + " als Stammspieler hinzugefügt werden ?";
+                if (a.benutzer.Frage(frage, Knoepfe::JaNein, MeldungsArt::Fehler) != Antwort::Ja)
+                    return nullptr;
                 e.ErsatzKenn = 0;
                 e.Ersatz.leeren();
                 KaderEintragEntfernen(liga, u, j);
@@ -563,7 +559,7 @@ std::unique_ptr<SpielerEditieren> Team::SpielerBearbeitenClick() {
 }
 
 void Team::SpielerLoeschenClick() {
-    if (!SpielerLoeschen.aktiv || aktuell == 0) return;
+    if (!SpielerLoeschen.Enabled || aktuell == 0) return;
     LigaDaten& liga = a.L();
     const int t = aktuell, k = KaderPosition;
     const int p = KaderSpieler(liga, t, k);
@@ -584,7 +580,7 @@ void Team::SpielerLoeschenClick() {
                                   : "Soll der Spieler " + s.Vorname.get() + " " + s.Nachname.get() +
                                         " wirklich gelöscht werden ?" + "\r" +
                                         "Achtung !! Dies kann zu Fehlern im Datenbestand führen !!";
-    if (a.benutzer.Frage(frage, Knoepfe::JaNein) != Antwort::Ja) return;
+    if (a.benutzer.Frage(frage, Knoepfe::JaNein, MeldungsArt::Warnung) != Antwort::Ja) return;
     bool anderswo = false;
     for (int u = 1; u <= kTeams; ++u)
         if (u != t)
@@ -593,7 +589,7 @@ void Team::SpielerLoeschenClick() {
     if (anderswo) {
         if (a.benutzer.Frage("Der Spieler existiert auch bei anderen Teams als Ersatzspieler.\r"
                              "Der Spieler wird überall gelöscht !",
-                             Knoepfe::OkAbbrechen) != Antwort::Ok)
+                             Knoepfe::OkAbbrechen, MeldungsArt::Fehler) != Antwort::Ok)
             return;
         for (int u = 1; u <= kTeams; ++u) {
             if (u == t) continue;
@@ -612,13 +608,13 @@ void Team::SpielerLoeschenClick() {
 }
 
 void Team::KampflosSpielerClick() {
-    if (!KampflosSpieler.aktiv || aktuell == 0) return;
+    if (!KampflosSpieler.Enabled || aktuell == 0) return;
     const int k = KampflosSpielerAnlegen(a, aktuell);
     TeamZeigen(aktuell, k == 0 ? KaderPosition : k);
 }
 
 void Team::SpielerHochClick() {
-    if (!SpielerHoch.aktiv || !SpielerHoch.sichtbar || aktuell == 0) return;
+    if (!SpielerHoch.Enabled || !SpielerHoch.Visible || aktuell == 0) return;
     const int k = KaderPosition;
     if (k <= 1 || KaderSpieler(a.L(), aktuell, k) == 0) return;
     std::swap(a.L().team(aktuell).Kader[k - 2], a.L().team(aktuell).Kader[k - 1]);
@@ -628,7 +624,7 @@ void Team::SpielerHochClick() {
 }
 
 void Team::SpielerRunterClick() {
-    if (!SpielerRunter.aktiv || !SpielerRunter.sichtbar || aktuell == 0) return;
+    if (!SpielerRunter.Enabled || !SpielerRunter.Visible || aktuell == 0) return;
     const int k = KaderPosition;
     if (k < 1 || k >= KaderAnzahl(a.L(), aktuell)) return;
     std::swap(a.L().team(aktuell).Kader[k - 1], a.L().team(aktuell).Kader[k]);
@@ -652,7 +648,7 @@ void Team::ImportierenClick() {
 std::unique_ptr<MaFu1> Team::AnschriftenAendernClick() {
     if (aktuell == 0) return nullptr;
     auto dialog = std::make_unique<MaFu1>(a, aktuell);
-    dialog->Geschlossen = [this] { Aktualisieren(); };
+    dialog->BeimSchliessen = [this] { Aktualisieren(); };
     return dialog;
 }
 

@@ -2,13 +2,13 @@
 // The teams-and-players dialog: the team list and the current team, its data, status flags
 // and remarks, and its roster with the player operations.
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/anwendung.h"
+#include "core/steuerelemente.h"
 
 namespace zemo {
 
@@ -21,37 +21,20 @@ class TeamsCheck;
 class NeuerSpieler;
 class SpielerEditieren;
 
-// Colours as 0xRRGGBB.
+// The colours of the roster lines, beside the common ones.
 namespace farbe {
-inline constexpr std::uint32_t Schwarz = 0x000000;
-inline constexpr std::uint32_t Weiss = 0xFFFFFF;
-inline constexpr std::uint32_t Rot = 0xFF0000;
-inline constexpr std::uint32_t Gruen = 0x008000;
-inline constexpr std::uint32_t Auswahl = 0xC1C1C1;
-inline constexpr std::uint32_t Kampflos = 0xFF8000;
-inline constexpr std::uint32_t JES = 0x6581A3;
-inline constexpr std::uint32_t Jugend = 0x1A46BD;
-inline constexpr std::uint32_t Ersatz = 0x808080;
-inline constexpr std::uint32_t Sperrvermerk = 0x800000;
-inline constexpr std::uint32_t Weiblich = 0x910F91;
-inline constexpr std::uint32_t Grau = 0xE0E0E0;
-inline constexpr std::uint32_t Silber = 0xC0C0C0;
+inline constexpr Farbe Auswahl{0xC1C1C1};
+inline constexpr Farbe Kampflos{0xFF8000};
+inline constexpr Farbe JES{0x6581A3};
+inline constexpr Farbe Jugend{0x1A46BD};
+inline constexpr Farbe Ersatz{0x808080};
+inline constexpr Farbe Sperrvermerk{0x800000};
+inline constexpr Farbe Weiblich{0x910F91};
 }  // namespace farbe
-
-struct Steuerung {
-    bool aktiv = true;
-    bool sichtbar = true;
-};
-
-struct KaderZeile {
-    std::string text;
-    std::uint32_t farbe = farbe::Schwarz;
-    std::uint32_t hintergrund = farbe::Weiss;  // the selected line is grey
-};
 
 // A roster line of entry k of team t and its text colour.
 std::string KaderZeileText(const Anwendung& a, int t, int k);
-std::uint32_t KaderZeileFarbe(const LigaDaten& liga, int t, int k);
+Farbe KaderZeileFarbe(const LigaDaten& liga, int t, int k);
 
 // A time as typed into a team's time field, normalised ("1930" -> "19:30"); nothing when it
 // is no valid time. An empty text stays empty.
@@ -72,7 +55,31 @@ inline constexpr const char* kTeamHilfe =
     "Gesperrte Spieler : Hier befindet sich eine Liste für Spieler, die für dieses Team\r"
     "     gesperrt sind. Diese Spieler werden in den Statistiken mit ausgegeben.";
 
-class Team {
+// What the teams dialog shows of the current team. Showing another team starts from an
+// empty one, so a field added here cannot keep the previous team's value.
+struct TeamAnsicht {
+    std::string Kopf;
+    Farbe KopfFarbe = farbe::Schwarz;
+
+    // tab "Teamdaten"
+    int SpieltagIndex = 0;   // "Montag" .. "Sonntag"
+    int Spieltag2Index = 0;  // "", "Montag" .. "Sonntag"
+    std::string Zeit, Zeit2, Ballfarbe;
+    bool Zurueckgezogen = false, Gestrichen = false, VerlegBefreit = false;
+    Farbe ZurueckgezogenFarbe = farbe::Schwarz;
+    Farbe GestrichenFarbe = farbe::Schwarz;
+    Farbe VerlegBefreitFarbe = farbe::Schwarz;
+    std::vector<std::string> Anschriften;
+
+    // tab "Spieler"
+    std::vector<Zelle> Kader;  // line i is roster position i+1
+    std::string SperrZeile;
+
+    // tab "Vermerke"
+    std::string VermerkOffiziell, VermerkIntern;
+};
+
+class Team : public TeamAnsicht {
 public:
     explicit Team(Anwendung& a);
     ~Team();
@@ -82,31 +89,11 @@ public:
     std::string Seite = "Spieler";  // the tab shown: "Spieler", "Teamdaten", "Vermerke"
     int aktuell = 0;                // current team slot, 0 = none
 
-    std::vector<std::string> TeamListe;   // "Liste aller Teams", one line per occupied slot
+    Liste TeamListe;                      // "Liste aller Teams", one line per occupied slot
     std::vector<std::string> SlotSpalte;  // the slot numbers beside it
-    int TeamListeIndex = -1;              // selected line, -1 = none
 
-    std::string Kopf;
-    std::uint32_t KopfFarbe = farbe::Schwarz;
-
-    // tab "Teamdaten"
-    int SpieltagIndex = 0;   // "Montag" .. "Sonntag"
-    int Spieltag2Index = 0;  // "", "Montag" .. "Sonntag"
-    std::string Zeit, Zeit2, Ballfarbe;
-    bool Zurueckgezogen = false, Gestrichen = false, VerlegBefreit = false;
-    std::uint32_t ZurueckgezogenFarbe = farbe::Schwarz;
-    std::uint32_t GestrichenFarbe = farbe::Schwarz;
-    std::uint32_t VerlegBefreitFarbe = farbe::Schwarz;
-    std::vector<std::string> Anschriften;
-
-    // tab "Spieler"
-    std::vector<KaderZeile> Kader;  // line i is roster position i+1
-    int KaderPosition = 1;          // selected roster position
-    std::string SperrZeile;
+    int KaderPosition = 1;  // selected roster position
     std::string SpielerBearbeitenText = "Spieler bearbeiten";
-
-    // tab "Vermerke"
-    std::string VermerkOffiziell, VermerkIntern;
 
     Steuerung NeuesTeamKnopf, Importieren, Exportieren, TeamLoeschenKnopf, VereinsnameAendern,
         TeamHoch, TeamRunter, Quittungen, Teamcheck, NeuerSpielerKnopf, KampflosSpieler,
@@ -177,6 +164,8 @@ private:
     void KaderAufbauen();
     void KnoepfeSetzen();
     void ZeitVerlassen(std::string& feld, Text<5>& ziel);
+    // A time field was typed in and not left since.
+    bool zeitGetippt_ = false, zeit2Getippt_ = false;
     void StatusGeklickt(bool zurueckgezogen);
     void TeamTauschen(int x, int y);
 };

@@ -188,7 +188,7 @@ int TeamDateiImportieren(Anwendung& a, const fs::path& datei) {
         const TeamDaten& team = liga.team(t);
         if (team.belegt() && team.Name.roh() == g.NameRoh() && team.TeamNr == g.TeamNr()) {
             a.benutzer.Fehler("Es gibt bereits ein Team " + team.Name.get() + " (" +
-                              TeamNrEintrag(NummerierungsZeile(liga), g.TeamNr()) + ") !" + "\r" +
+                              TeamNumeral(liga, g.TeamNr()) + ") !" + "\r" +
                               "Der Import wurde abgebrochen !");
             return 0;
         }

@@ -31,8 +31,7 @@ int KaderPosition(const TeamDaten& team, int p) {
 }
 
 std::string TeamKlammer(const LigaDaten& liga, const TeamDaten& team) {
-    return " (" + team.Name.get() + " " + TeamNrEintrag(NummerierungsZeile(liga) + 2, team.TeamNr) +
-           ")";
+    return " (" + team.Name.get() + " " + TeamNumeralAbZwei(liga, team.TeamNr) + ")";
 }
 
 struct Zaehler {
@@ -219,8 +218,7 @@ std::vector<std::string> TeamsCheckBericht(const LigaDaten& liga, const SystemKa
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
-        b.push_back(team.Name.get() + " " +
-                    TeamNrEintrag(NummerierungsZeile(liga) + 2, team.TeamNr));
+        b.push_back(team.Name.get() + " " + TeamNumeralAbZwei(liga, team.TeamNr));
         std::string termine;
         for (const auto& d : team.TermineAblehnen[h - 1]) {
             const double wert = d.get();

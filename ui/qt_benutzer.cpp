@@ -5,9 +5,12 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 namespace zemo {
@@ -19,11 +22,29 @@ QString Anzeigetext(std::string_view text) {
     return s;
 }
 
+namespace {
+
+// The masks name files as Windows did, in any letter case ("*.tmp" for the autosave copy
+// "Liga.Tmp"). A chooser on Linux may compare exactly, so every letter becomes a set of
+// both cases.
+QString InJederSchreibweise(const QString& maske) {
+    QString aus;
+    for (const QChar z : maske) {
+        if (z.toLower() != z.toUpper())
+            aus += QStringLiteral("[%1%2]").arg(z.toLower(), z.toUpper());
+        else
+            aus += z;
+    }
+    return aus;
+}
+
+}  // namespace
+
 QString DateiFilter(std::string_view filter) {
     const QStringList teile = QString::fromUtf8(filter.data(), qsizetype(filter.size())).split('|');
     QStringList eintraege;
     for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
-        QString maske = teile[i + 1];
+        QString maske = InJederSchreibweise(teile[i + 1]);
         maske.replace(';', ' ');
         eintraege << teile[i] + " (" + maske + ")";
     }
@@ -38,12 +59,43 @@ namespace {
 
 QString Titel() { return QApplication::applicationDisplayName(); }
 
+// The texts come with their own line breaks, most lines longer than the width a message box
+// picks for itself: it would wrap them again and leave single words on lines of their own.
+// The text gets the width of its longest line, as far as the screen allows.
+void ZeilenBreite(QMessageBox& box) {
+    auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!text) return;
+    const QFontMetrics masse(text->font());
+    int breite = 0;
+    for (const QString& zeile : text->text().split(QLatin1Char('\n')))
+        breite = std::max(breite, masse.horizontalAdvance(zeile));
+    // Beyond this the box would wrap anywhere, even inside words; the icon and the margins
+    // need the rest.
+    const QScreen* bildschirm = box.screen();
+    const int schirm = bildschirm ? bildschirm->availableGeometry().width() : 1024;
+    const int grenze = (schirm <= 1024 ? schirm : std::min(schirm - 480, 1000)) - 160;
+    text->setMinimumWidth(std::min(breite + 2, grenze));
+}
+
+QMessageBox::Icon Symbol(MeldungsArt art) {
+    switch (art) {
+        case MeldungsArt::Information: return QMessageBox::Information;
+        case MeldungsArt::Warnung: return QMessageBox::Warning;
+        case MeldungsArt::Fehler: return QMessageBox::Critical;
+        case MeldungsArt::Frage: return QMessageBox::Question;
+        case MeldungsArt::Meldung: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
 }  // namespace
 
-void QtBenutzer::Meldung(std::string_view text) { Zeigen(QMessageBox::NoIcon, text); }
-void QtBenutzer::Information(std::string_view text) { Zeigen(QMessageBox::Information, text); }
-void QtBenutzer::Warnung(std::string_view text) { Zeigen(QMessageBox::Warning, text); }
-void QtBenutzer::Fehler(std::string_view text) { Zeigen(QMessageBox::Critical, text); }
+void QtBenutzer::Meldung(std::string_view text) { Zeigen(Symbol(MeldungsArt::Meldung), text); }
+void QtBenutzer::Information(std::string_view text) {
+    Zeigen(Symbol(MeldungsArt::Information), text);
+}
+void QtBenutzer::Warnung(std::string_view text) { Zeigen(Symbol(MeldungsArt::Warnung), text); }
+void QtBenutzer::Fehler(std::string_view text) { Zeigen(Symbol(MeldungsArt::Fehler), text); }
 
 void QtBenutzer::Zeigen(QMessageBox::Icon symbol, std::string_view text) {
     if (unbeaufsichtigt_) {
@@ -52,18 +104,18 @@ void QtBenutzer::Zeigen(QMessageBox::Icon symbol, std::string_view text) {
     }
     QMessageBox box(symbol, Titel(), Anzeigetext(text), QMessageBox::Ok, Fenster());
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    ZeilenBreite(box);
     box.exec();
 }
 
-Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
+Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) {
     if (unbeaufsichtigt_) {
         std::fprintf(stderr, "%s -> Nein\n", Anzeigetext(text).toLocal8Bit().constData());
         return knoepfe == Knoepfe::OkAbbrechen || knoepfe == Knoepfe::JaAbbrechen
                    ? Antwort::Abbrechen
                    : Antwort::Nein;
     }
-    QMessageBox box(QMessageBox::Question, Titel(), Anzeigetext(text), QMessageBox::NoButton,
-                    Fenster());
+    QMessageBox box(Symbol(art), Titel(), Anzeigetext(text), QMessageBox::NoButton, Fenster());
     struct Knopf {
         Antwort antwort;
         const char* text;
@@ -93,6 +145,7 @@ Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
     std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
     for (const Knopf& k : knoepfeListe)
         zuordnung.emplace_back(box.addButton(QString::fromUtf8(k.text), k.rolle), k.antwort);
+    ZeilenBreite(box);
     box.exec();
     for (const auto& [knopf, antwort] : zuordnung)
         if (box.clickedButton() == knopf) return antwort;
@@ -103,18 +156,19 @@ Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe) {
 
 std::optional<std::filesystem::path> QtBenutzer::DateiOeffnen(const std::filesystem::path& start,
                                                               std::string_view filter) {
-    const QString datei =
-        QFileDialog::getOpenFileName(Fenster(), QStringLiteral("Öffnen"),
-                                     QString::fromStdString(start.string()), DateiFilter(filter));
+    // The masks in every letter case are for the chooser; the user reads the descriptions.
+    const QString datei = QFileDialog::getOpenFileName(
+        Fenster(), QStringLiteral("Öffnen"), QString::fromStdString(start.string()),
+        DateiFilter(filter), nullptr, QFileDialog::HideNameFilterDetails);
     if (datei.isEmpty()) return std::nullopt;
     return std::filesystem::path(datei.toStdString());
 }
 
 std::optional<std::filesystem::path> QtBenutzer::DateiSpeichern(
     const std::filesystem::path& vorschlag, std::string_view filter) {
-    const QString datei = QFileDialog::getSaveFileName(Fenster(), QStringLiteral("Speichern unter"),
-                                                       QString::fromStdString(vorschlag.string()),
-                                                       DateiFilter(filter));
+    const QString datei = QFileDialog::getSaveFileName(
+        Fenster(), QStringLiteral("Speichern unter"), QString::fromStdString(vorschlag.string()),
+        DateiFilter(filter), nullptr, QFileDialog::HideNameFilterDetails);
     if (datei.isEmpty()) return std::nullopt;
     return std::filesystem::path(datei.toStdString());
 }

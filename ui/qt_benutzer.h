@@ -22,7 +22,8 @@ public:
     void Information(std::string_view text) override;
     void Warnung(std::string_view text) override;
     void Fehler(std::string_view text) override;
-    Antwort Frage(std::string_view text, Knoepfe knoepfe) override;
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
     std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path& start,
                                                       std::string_view filter) override;
     std::optional<std::filesystem::path> DateiSpeichern(const std::filesystem::path& vorschlag,
@@ -43,7 +44,7 @@ private:
 
 // "\r" of the program's texts as a line break.
 QString Anzeigetext(std::string_view text);
-// "Beschreibung|*.ext|..." as a QFileDialog filter list.
+// "Beschreibung|*.ext|..." as a QFileDialog filter list; the masks match in any letter case.
 QString DateiFilter(std::string_view filter);
 
 }  // namespace zemo

@@ -13,7 +13,10 @@ namespace zemo {
 
 TAddressVrnSelectForm::TAddressVrnSelectForm(std::unique_ptr<AddressVrnSelectForm> steuerung,
                                              QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TAddressVrnSelectForm"));
     resize(380, 420);
     auto* spalte = new QVBoxLayout(this);
@@ -21,58 +24,21 @@ TAddressVrnSelectForm::TAddressVrnSelectForm(std::unique_ptr<AddressVrnSelectFor
     kopf_->setObjectName(QStringLiteral("Kopf"));
     spalte->addWidget(kopf_);
     spalte->addWidget(new QLabel(QText(steuerung_->Hinweis), this));
-    liste_ = new QListWidget(this);
-    liste_->setObjectName(QStringLiteral("Liste"));
-    // Lines are drawn once: the list does not change while the chooser is open, so a double
-    // click's item is never replaced under it.
-    for (const std::string& z : steuerung_->Liste) liste_->addItem(QText(z));
-    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int zeile = liste_->row(item);
-        Nach([this, zeile] { steuerung_->ListeClick(zeile); });
-    });
-    connect(liste_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        const int zeile = liste_->row(item);
-        Nach([this, zeile] { steuerung_->ListeDblClick(zeile); });
-    });
-    spalte->addWidget(liste_, 1);
+    spalte->addWidget(bindungen_.Listenfeld(
+                          steuerung_->Liste, steuerung_->ListeIndex, "Liste", this,
+                          [this](int zeile) { steuerung_->ListeClick(zeile); },
+                          [this](int zeile) { steuerung_->ListeDblClick(zeile); }),
+                      1);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->ZurueckClick(); }));
 
     Aktualisieren();
 }
 
-void TAddressVrnSelectForm::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TAddressVrnSelectForm::reject() {
-    Nach([this] { steuerung_->AbbrechenClick(); });
-}
-
-void TAddressVrnSelectForm::Aktualisieren() {
-    zeichnet_ = true;
+void TAddressVrnSelectForm::Zeichnen() {
     const AddressVrnSelectForm& s = *steuerung_;
     setWindowTitle(QText(s.Caption));
     kopf_->setText(QText(s.Caption));
-    liste_->setCurrentRow(s.ListeIndex);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

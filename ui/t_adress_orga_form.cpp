@@ -12,7 +12,9 @@
 namespace zemo {
 
 TAdressOrgaForm::TAdressOrgaForm(std::unique_ptr<AdressOrgaForm> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; }, [this] { steuerung_->FormClose(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TAdressOrgaForm"));
     setWindowTitle(QText(steuerung_->Caption));
     resize(460, 380);
@@ -20,13 +22,10 @@ TAdressOrgaForm::TAdressOrgaForm(std::unique_ptr<AdressOrgaForm> steuerung, QWid
     spalte->addWidget(Ueberschrift(QText(steuerung_->Caption), this));
 
     auto* raster = new QGridLayout;
-    liste_ = new QListWidget(this);
-    liste_->setObjectName(QStringLiteral("Liste"));
-    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int zeile = liste_->row(item);
-        Nach([this, zeile] { steuerung_->ListeClick(zeile); });
-    });
-    raster->addWidget(liste_, 0, 0, 5, 1);
+    raster->addWidget(
+        bindungen_.Listenfeld(steuerung_->Liste, steuerung_->ListeIndex, "Liste", this,
+                              [this](int zeile) { steuerung_->ListeClick(zeile); }),
+        0, 0, 5, 1);
     raster->addWidget(new QLabel(QStringLiteral("Bezeichnung"), this), 0, 1);
     bezeichnung_ = new QLineEdit(this);
     bezeichnung_->setObjectName(QStringLiteral("Bezeichnung"));
@@ -59,39 +58,17 @@ TAdressOrgaForm::TAdressOrgaForm(std::unique_ptr<AdressOrgaForm> steuerung, QWid
     hinweis->setWordWrap(true);
     spalte->addWidget(hinweis);
 
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->FormClose(); }); });
+    spalte->addLayout(Fusszeile([this] { steuerung_->FormClose(); }, {}, false));
 
     Aktualisieren();
 }
 
-void TAdressOrgaForm::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TAdressOrgaForm::reject() {
-    if (steuerung_->geschlossen) return;
-    Nach([this] { steuerung_->FormClose(); });
-}
-
-void TAdressOrgaForm::Aktualisieren() {
-    zeichnet_ = true;
+void TAdressOrgaForm::Zeichnen() {
     const AdressOrgaForm& s = *steuerung_;
-    liste_->clear();
-    for (const std::string& z : s.Liste) liste_->addItem(QText(z));
-    liste_->setCurrentRow(s.ListeIndex);
     const QString bezeichnung = QText(s.Bezeichnung);
     if (bezeichnung_->text() != bezeichnung) bezeichnung_->setText(bezeichnung);
     uebernehmen_->setEnabled(s.UebernehmenAktiv);
     loeschen_->setEnabled(s.LoeschenAktiv);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -8,27 +7,22 @@
 #include <memory>
 
 #include "teams/adress_orga_form.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 // "Adressen organisieren": the names of the address types.
-class TAdressOrgaForm : public QDialog {
+class TAdressOrgaForm : public DialogAnsicht {
     Q_OBJECT
 public:
     TAdressOrgaForm(std::unique_ptr<AdressOrgaForm> steuerung, QWidget* eltern);
 
     AdressOrgaForm& steuerung() { return *steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar close as the back picture does
 
 private:
-    void Nach(const std::function<void()>& handler);
+    void Zeichnen() override;
 
     std::unique_ptr<AdressOrgaForm> steuerung_;
-    bool zeichnet_ = false;
-    QListWidget* liste_;
     QLineEdit* bezeichnung_;
     QPushButton *uebernehmen_, *loeschen_;
 };

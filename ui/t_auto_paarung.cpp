@@ -41,7 +41,16 @@ void Weiterreichen(QDialog* von, QDialog* nach) {
 }
 
 TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern,
+          // Handed on to the next step (Weiterreichen), the dialog waits hidden until that one
+          // has finished: closing now would take the next step, its child, with it.
+          [this] {
+              return steuerung_->Geschlossen &&
+                     !findChild<TPlanNeuNummerForm*>(QString(), Qt::FindDirectChildrenOnly);
+          },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TAutoPaarung"));
     setWindowTitle(QStringLiteral("Automatisch Paarungen erstellen"));
     auto* spalte = new QVBoxLayout(this);
@@ -63,7 +72,7 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
         feld->setCalendarPopup(true);
         feld->setDateRange(QDatum(steuerung_->WocheMin), QDatum(steuerung_->WocheMax));
         connect(feld, &QDateEdit::dateChanged, this, [this, i](const QDate& d) {
-            if (!zeichnet_) Nach([this, i, d] { steuerung_->WocheSetzen(i, DatumAus(d)); });
+            if (!zeichnet()) Nach([this, i, d] { steuerung_->WocheSetzen(i, DatumAus(d)); });
         });
         wochenRaster->addWidget(label, i - 1, 0);
         wochenRaster->addWidget(feld, i - 1, 1);
@@ -82,7 +91,7 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
     reihenfolge_ = new QListWidget(ordnung);
     reihenfolge_->setObjectName(QStringLiteral("Reihenfolge"));
     connect(reihenfolge_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (!zeichnet_ && zeile >= 0) Nach([this, zeile] { steuerung_->ListeClick(zeile); });
+        if (!zeichnet() && zeile >= 0) Nach([this, zeile] { steuerung_->ListeClick(zeile); });
     });
     ordnungZeile->addWidget(reihenfolge_, 1);
     auto* pfeile = new QVBoxLayout;
@@ -131,56 +140,28 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
     doppelrunde_ = new QCheckBox(QStringLiteral("Doppelrunde"), matrixGruppe);
     doppelrunde_->setObjectName(QStringLiteral("Doppelrunde"));
     connect(doppelrunde_, &QCheckBox::toggled, this, [this](bool an) {
-        if (!zeichnet_) Nach([this, an] { steuerung_->DoppelrundeClick(an); });
+        if (!zeichnet()) Nach([this, an] { steuerung_->DoppelrundeClick(an); });
     });
     matrixSpalte->addWidget(doppelrunde_);
     seiten->addWidget(matrixGruppe, 1);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    unten->addWidget(abbrechen);
     auto* hilfe = new QToolButton(this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     hilfe->setText(QStringLiteral("?"));
     connect(hilfe, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_->HilfeClick(); }); });
-    unten->addWidget(hilfe);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Anlegen(); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { Anlegen(); }, {hilfe}));
 
     resize(640, steuerung_->Hoehe);
     Aktualisieren();
 }
 
-void TAutoPaarung::Nach(const std::function<void()>& handler) {
-    handler();
-    if (!steuerung_->Offen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
 void TAutoPaarung::Anlegen() {
     auto neuNummer = steuerung_->ZurueckClick();
-    if (neuNummer) {
-        Weiterreichen(this, new TPlanNeuNummerForm(std::move(neuNummer), this));
-        return;
-    }
-    Nach([] {});
+    if (neuNummer) Weiterreichen(this, new TPlanNeuNummerForm(std::move(neuNummer), this));
 }
 
-void TAutoPaarung::reject() {
-    steuerung_->AbbrechenClick();
-    QDialog::reject();
-}
-
-void TAutoPaarung::Aktualisieren() {
-    zeichnet_ = true;
+void TAutoPaarung::Zeichnen() {
     const AutoPaarung& s = *steuerung_;
     for (int i = 0; i < kTeams; ++i) {
         const bool sichtbar = i < s.SichtbareWochen;
@@ -211,7 +192,6 @@ void TAutoPaarung::Aktualisieren() {
         setMinimumHeight(s.Hoehe);
         adjustSize();
     }
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <array>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "schedule/auto_paarung.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
@@ -20,23 +20,20 @@ void Weiterreichen(QDialog* von, QDialog* nach);
 
 // "Automatisch Paarungen erstellen": week dates, the team order on the matrix positions, a
 // preview per match day; the back arrow creates the half's matches.
-class TAutoPaarung : public QDialog {
+class TAutoPaarung : public DialogAnsicht {
     Q_OBJECT
 public:
     TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* eltern);
 
     AutoPaarung& steuerung() { return *steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar cancel as "Abbrechen" does
 
 private:
-    void Nach(const std::function<void()>& handler);
+    void Zeichnen() override;
+
+    // The back picture: on to the renumbering when the controller hands one over.
     void Anlegen();
 
     std::unique_ptr<AutoPaarung> steuerung_;
-    bool zeichnet_ = false;
     int gezeigteWochen_ = -1;
 
     std::array<QLabel*, kTeams> wochenLabel_{};

@@ -1,46 +1,105 @@
 #include "ui/t_credits.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "shell/haupt_menue.h"
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
+#include "ui/qt_benutzer.h"
 
 namespace zemo {
 
-TCredits::TCredits(Anwendung& a, QWidget* eltern) : QDialog(eltern) {
-    setObjectName(QStringLiteral("TCredits"));
-    setWindowTitle(QString::fromUtf8(Credits::kTitel));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setStyleSheet(QStringLiteral("TCredits { background: white; border: 2px solid #21558f; }"));
-    auto* spalte = new QVBoxLayout(this);
+namespace {
+
+// The mail address: blue under the mouse, a click writes a mail.
+class AdressLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void(bool)> beruehrt;
+    std::function<void()> klick;
+
+protected:
+    void enterEvent(QEnterEvent*) override {
+        if (beruehrt) beruehrt(true);
+    }
+    void leaveEvent(QEvent*) override {
+        if (beruehrt) beruehrt(false);
+    }
+    void mouseReleaseEvent(QMouseEvent*) override {
+        if (klick) klick();
+    }
+};
+
+// The frame both information windows share: borderless, white, the program's heading and
+// version, the back picture at the bottom.
+QVBoxLayout* InfoRahmen(QDialog& fenster, const char* titel) {
+    fenster.setWindowTitle(QString::fromUtf8(titel));
+    fenster.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    fenster.setStyleSheet(QStringLiteral("#%1 { background: white; border: 2px solid #21558f; }")
+                              .arg(fenster.objectName()));
+    auto* spalte = new QVBoxLayout(&fenster);
     spalte->setContentsMargins(24, 20, 24, 16);
-    spalte->addWidget(Ueberschrift(QStringLiteral("ZEMO"), this));
-    auto* version = new QLabel(QString::fromUtf8(Credits::kVersion), this);
+    spalte->addWidget(Ueberschrift(QStringLiteral("ZEMO"), &fenster));
+    auto* version = new QLabel(QString::fromUtf8(Credits::kVersion), &fenster);
     version->setObjectName(QStringLiteral("Version"));
     spalte->addWidget(version);
-    const Hersteller h = HerstellerLesen(a.pfade);
-    QString text = QStringLiteral(
-        "<p>Staffelverwaltung für Tischtennis:<br>Mannschaften, Spieler, Spielplan, "
-        "Ergebnisse,<br>Tabellen und Ranglisten einer Staffel.</p>");
-    if (!h.EMail.empty())
-        text += QStringLiteral("<p>Kontakt: <a href=\"mailto:%1\">%1</a></p>")
-                    .arg(QString::fromStdString(h.EMail).toHtmlEscaped());
-    if (!h.Homepage.empty())
-        text += QStringLiteral("<p><a href=\"%1\">%1</a></p>")
-                    .arg(QString::fromStdString(h.Homepage).toHtmlEscaped());
-    auto* info = new QLabel(text, this);
-    info->setOpenExternalLinks(true);
-    info->setTextFormat(Qt::RichText);
-    spalte->addWidget(info);
+    return spalte;
+}
+
+void ZurueckAnfuegen(QDialog& fenster, QVBoxLayout* spalte) {
     ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, &QDialog::accept);
+    spalte->addWidget(ZurueckLeiste(zurueck, &fenster));
+    QObject::connect(zurueck, &Bild::geklickt, &fenster, &QDialog::accept);
+}
+
+}  // namespace
+
+TCredits::TCredits(Anwendung& a, QWidget* eltern) : QDialog(eltern), steuerung_(a) {
+    setObjectName(QStringLiteral("TCredits"));
+    QVBoxLayout* spalte = InfoRahmen(*this, Credits::kTitel);
+    const Hersteller& h = steuerung_.hersteller;
+
+    auto* logo = new Bild(HerstellerMalen, this);
+    logo->setObjectName(QStringLiteral("Logo"));
+    logo->setFixedSize(129, 48);
+    logo->setCursor(Qt::PointingHandCursor);
+    if (!h.Homepage.empty()) logo->setToolTip(QString::fromStdString(h.Homepage));
+    connect(logo, &Bild::geklickt, this, [this] { steuerung_.LogoClick(); });
+    spalte->addWidget(logo);
+
+    if (!h.Homepage.empty()) {
+        auto* seite = new QLabel(QString::fromStdString(h.Homepage), this);
+        seite->setObjectName(QStringLiteral("Homepage"));
+        spalte->addWidget(seite);
+    }
+    auto* adresse = new AdressLabel(QString::fromStdString(h.EMail), this);
+    adresse->setObjectName(QStringLiteral("EMail"));
+    adresse->setCursor(Qt::PointingHandCursor);
+    adresse->setVisible(!h.EMail.empty());
+    adresse->beruehrt = [this, adresse](bool darueber) {
+        steuerung_.MausUeberEMail(darueber);
+        adresse->setStyleSheet(steuerung_.EMailHervorgehoben ? QStringLiteral("color: blue;")
+                                                             : QStringLiteral("color: black;"));
+    };
+    adresse->klick = [this] { steuerung_.EMailClick(); };
+    spalte->addWidget(adresse);
+    ZurueckAnfuegen(*this, spalte);
+}
+
+TProgrammInfo::TProgrammInfo(QWidget* eltern) : QDialog(eltern) {
+    setObjectName(QStringLiteral("TProgrammInfo"));
+    QVBoxLayout* spalte = InfoRahmen(*this, ProgrammInfo::kTitel);
+    auto* text = new QLabel(Anzeigetext(ProgrammInfo::kText), this);
+    text->setObjectName(QStringLiteral("Text"));
+    spalte->addWidget(text);
+    ZurueckAnfuegen(*this, spalte);
 }
 
 TIntro::TIntro(QWidget* eltern) : QDialog(eltern) {

@@ -13,7 +13,10 @@ namespace zemo {
 
 TDoppelSelForm::TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam,
                                QWidget* eltern)
-    : QDialog(eltern), steuerung_(a, runde, slot, heimTeam, gastTeam) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; },
+          [this] { steuerung_.AbbrechenClick(); }),
+      steuerung_(a, runde, slot, heimTeam, gastTeam) {
     setObjectName(QStringLiteral("TDoppelSelForm"));
     setWindowTitle(QText(steuerung_.Titel));
     auto* spalte = new QVBoxLayout(this);
@@ -39,38 +42,23 @@ TDoppelSelForm::TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, 
         zurueck->setObjectName(QStringLiteral("Rueckwaerts%1").arg(s + 1));
         auto* weiter = new QPushButton(QStringLiteral("Weiter suchen >>"), this);
         weiter->setObjectName(QStringLiteral("Weiter%1").arg(s + 1));
-        connect(zurueck, &QPushButton::clicked, this, [this, s] {
-            steuerung_.RueckwaertsClick(s + 1);
-            Aktualisieren();
-        });
-        connect(weiter, &QPushButton::clicked, this, [this, s] {
-            steuerung_.WeiterClick(s + 1);
-            Aktualisieren();
-        });
+        connect(zurueck, &QPushButton::clicked, this,
+                [this, s] { Nach([this, s] { steuerung_.RueckwaertsClick(s + 1); }); });
+        connect(weiter, &QPushButton::clicked, this,
+                [this, s] { Nach([this, s] { steuerung_.WeiterClick(s + 1); }); });
         raster->addWidget(zurueck, 5, x);
         raster->addWidget(weiter, 5, x + 1);
     }
     raster->setColumnMinimumWidth(2, 24);
     spalte->addLayout(raster);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* bild = nullptr;
-    unten->addWidget(ZurueckLeiste(bild, this), 1);
-    connect(bild, &Bild::geklickt, this, [this] {
-        ergebnis_ = steuerung_.ZurueckClick();
-        accept();
-    });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { ergebnis_ = steuerung_.ZurueckClick(); }));
 
     steuerung_.FormShow();
     Aktualisieren();
 }
 
-void TDoppelSelForm::Aktualisieren() {
+void TDoppelSelForm::Zeichnen() {
     for (int s = 0; s < 2; ++s) {
         const DoppelSelForm::Seite& daten = steuerung_.Seiten[s];
         SeitenAnsicht& v = seiten_[s];
@@ -83,11 +71,6 @@ void TDoppelSelForm::Aktualisieren() {
             v.doppel[d]->setText(QText(daten.Doppel[d]));
         }
     }
-}
-
-void TDoppelSelForm::reject() {
-    steuerung_.AbbrechenClick();
-    QDialog::reject();
 }
 
 }  // namespace zemo

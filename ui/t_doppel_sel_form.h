@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <array>
 
 #include "results/doppel_sel_form.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 // "Doppelauswahl": browse the doubles both teams played before and take them over.
-class TDoppelSelForm : public QDialog {
+class TDoppelSelForm : public DialogAnsicht {
     Q_OBJECT
 public:
     TDoppelSelForm(Anwendung& a, int runde, int slot, int heimTeam, int gastTeam, QWidget* eltern);
@@ -17,12 +17,10 @@ public:
     DoppelSelForm& steuerung() { return steuerung_; }
     // After "accepted": the shown candidate of each side, home first.
     const std::array<DoppelAufstellung, 2>& Ergebnis() const { return ergebnis_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;
 
 private:
+    void Zeichnen() override;
+
     struct SeitenAnsicht {
         QLabel* verein;
         QLabel* position;

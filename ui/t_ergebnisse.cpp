@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -70,7 +71,8 @@ void SortierHinweise(QTableWidget* t, std::initializer_list<int> spalten) {
 
 }  // namespace
 
-TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a), steuerung_(a) {
+TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern)
+    : DialogAnsicht(eltern, [this] { steuerung_.FormClose(); }), a_(a), steuerung_(a) {
     setObjectName(QStringLiteral("TErgebnisse"));
     setWindowTitle(QText(steuerung_.Titel));
     resize(980, 600);
@@ -92,20 +94,15 @@ TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
     schalter->addStretch();
     spalte->addLayout(schalter);
     const auto nach = [this](auto handler) {
-        return [this, handler] {
-            if (zeichnet_) return;
-            (steuerung_.*handler)();
-            Aktualisieren();
-        };
+        return [this, handler] { Nach([this, handler] { (steuerung_.*handler)(); }); };
     };
     connect(hinrunde_, &QRadioButton::clicked, this, nach(&Ergebnisse::HinrundeClick));
     connect(rueckrunde_, &QRadioButton::clicked, this, nach(&Ergebnisse::RueckrundeClick));
     connect(plan_, &QRadioButton::clicked, this, nach(&Ergebnisse::PlanansichtClick));
     connect(editor_, &QRadioButton::clicked, this, [this] {
-        if (zeichnet_) return;
+        if (zeichnet()) return;
         a_.benutzer.Beschaeftigt(true);
-        steuerung_.EditormodusClick();
-        Aktualisieren();
+        Nach([this] { steuerung_.EditormodusClick(); });
         a_.benutzer.Beschaeftigt(false);
     });
 
@@ -133,9 +130,7 @@ TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
         if (spalteNr == datum) h = &Ergebnisse::DatumSortClick;
         if (spalteNr == heim) h = &Ergebnisse::HeimvereinSortClick;
         if (spalteNr == gast) h = &Ergebnisse::GastvereinSortClick;
-        if (!h) return;
-        (steuerung_.*h)();
-        Aktualisieren();
+        if (h) Nach([this, h] { (steuerung_.*h)(); });
     };
     connect(planTabelle_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [sortieren](int s) { sortieren(s, false); });
@@ -144,10 +139,23 @@ TErgebnisse::TErgebnisse(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
     connect(planTabelle_, &QTableWidget::cellClicked, this,
             [this](int zeile, int) { Oeffnen(steuerung_.PlanZeileClick(zeile)); });
 
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("EditorStart"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    editorStart_ = panel;
+    auto* start = new QVBoxLayout(editorStart_);
+    start->addWidget(new QLabel(QString::fromUtf8(kEditorStartText), editorStart_), 0,
+                     Qt::AlignHCenter);
+    editorFortschritt_ = new QProgressBar(editorStart_);
+    editorFortschritt_->setObjectName(QStringLiteral("EditorFortschritt"));
+    editorFortschritt_->setRange(0, kSpielSlots);
+    editorFortschritt_->setMinimumWidth(280);
+    start->addWidget(editorFortschritt_);
+    editorStart_->hide();
+
     spalte->addWidget(Knopfleiste());
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { reject(); });
+    spalte->addLayout(Fusszeile({}, {}, false));
 }
 
 QWidget* TErgebnisse::Knopfleiste() {
@@ -167,10 +175,8 @@ QWidget* TErgebnisse::Knopfleiste() {
             Unterdialog(new TPaarFest(std::move(dialog), this));
         Aktualisieren();
     });
-    knopf("Alle Paarungen löschen", "AlleLoeschen", [this] {
-        steuerung_.AlleLoeschenClick();
-        Aktualisieren();
-    });
+    knopf("Alle Paarungen löschen", "AlleLoeschen",
+          [this] { Nach([this] { steuerung_.AlleLoeschenClick(); }); });
     knopf("Paarungen neu numerieren", "NeuNumerieren", [this] {
         if (auto dialog = steuerung_.NeuNumerierenClick())
             Unterdialog(new TPlanNeuNummerForm(std::move(dialog), this));
@@ -204,15 +210,10 @@ void TErgebnisse::Unterdialog(QDialog* ansicht) {
 }
 
 void TErgebnisse::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
+    DialogAnsicht::showEvent(e);
     steuerung_.FormActivate();
     steuerung_.FormShow();
     Aktualisieren();
-}
-
-void TErgebnisse::reject() {
-    steuerung_.FormClose();
-    QDialog::reject();
 }
 
 void TErgebnisse::Oeffnen(const std::optional<int>& slot) {
@@ -233,8 +234,7 @@ void TErgebnisse::SpielOeffnen(int slot) {
     bericht->open();
 }
 
-void TErgebnisse::Aktualisieren() {
-    zeichnet_ = true;
+void TErgebnisse::Zeichnen() {
     (steuerung_.Runde == 1 ? hinrunde_ : rueckrunde_)->setChecked(true);
     (steuerung_.Editormodus ? editor_ : plan_)->setChecked(true);
     if (steuerung_.LeerTextSichtbar) {
@@ -246,7 +246,6 @@ void TErgebnisse::Aktualisieren() {
         PlanZeichnen();
         ansichten_->setCurrentWidget(planTabelle_);
     }
-    zeichnet_ = false;
 }
 
 void TErgebnisse::PlanZeichnen() {
@@ -271,10 +270,19 @@ void TErgebnisse::EditorZeichnen() {
     const int zeilen = static_cast<int>(steuerung_.Editor.size());
     editorTabelle_->setRowCount(0);  // the row widgets belong to the previous drawing
     editorTabelle_->setRowCount(zeilen);
+    // Building the rows' controls takes a moment: the panel shows how far it got.
+    editorStart_->adjustSize();
+    editorStart_->move((width() - editorStart_->width()) / 2,
+                       (height() - editorStart_->height()) / 2);
+    editorStart_->show();
+    editorStart_->raise();
+    editorFortschritt_->setValue(0);
     for (int i = 0; i < zeilen; ++i) {
-        a_.benutzer.Fortschritt(i + 1, zeilen);
         EditorZeileAnlegen(i);
+        editorFortschritt_->setValue(i + 1);
+        a_.benutzer.Fortschritt(i + 1, zeilen);
     }
+    editorStart_->hide();
     editorTabelle_->resizeColumnsToContents();
 }
 
@@ -291,7 +299,7 @@ void TErgebnisse::EditorZeileAnlegen(int zeile) {
     datum->setCalendarPopup(true);
     if (z.DatumGueltig) datum->setDate(QDatum(z.Datum));
     connect(datum, &QDateEdit::dateChanged, this, [this, zeile](const QDate& d) {
-        if (!zeichnet_) steuerung_.DatumChange(zeile, DatumAus(d));
+        if (!zeichnet()) steuerung_.DatumChange(zeile, DatumAus(d));
     });
     editorTabelle_->setCellWidget(zeile, 1, datum);
 

@@ -1,32 +1,32 @@
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
+#include <QProgressBar>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 
 #include "results/ergebnisse.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 // "Spielpaarungen und Ergebnisse": the pairings of one half as a plan or as editable rows;
 // a click opens the match report.
-class TErgebnisse : public QDialog {
+class TErgebnisse : public DialogAnsicht {
     Q_OBJECT
 public:
     TErgebnisse(Anwendung& a, QWidget* eltern);
 
     Ergebnisse& steuerung() { return steuerung_; }
-    void Aktualisieren();
     // Opens the match report of `slot` (0 = a new pairing) over this dialog.
     void SpielOeffnen(int slot);
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;
 
 private:
+    void Zeichnen() override;
     void Unterdialog(QDialog* ansicht);
     QWidget* Knopfleiste();
     void PlanZeichnen();
@@ -44,7 +44,8 @@ private:
     QTableWidget* planTabelle_;
     QTableWidget* editorTabelle_;
     QLabel* leer_;
-    bool zeichnet_ = false;
+    QWidget* editorStart_;  // "Editor wird gestartet" with its bar, while the rows are built
+    QProgressBar* editorFortschritt_;
 };
 
 }  // namespace zemo

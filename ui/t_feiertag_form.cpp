@@ -29,7 +29,10 @@ QDateEdit* Datumsfeld(const char* name, QWidget* eltern) {
 
 }  // namespace
 
-TFeiertagForm::TFeiertagForm(Anwendung& a, QWidget* eltern) : QDialog(eltern), steuerung_(a) {
+TFeiertagForm::TFeiertagForm(Anwendung& a, QWidget* eltern)
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; }, [this] { steuerung_.ZurueckClick(); }),
+      steuerung_(a) {
     setObjectName(QStringLiteral("TFeiertagForm"));
     setWindowTitle(QStringLiteral("Feiertage, Ferien und andere Termine"));
     resize(720, 480);
@@ -37,13 +40,9 @@ TFeiertagForm::TFeiertagForm(Anwendung& a, QWidget* eltern) : QDialog(eltern), s
     spalte->addWidget(Ueberschrift(QStringLiteral("Feiertage, Ferien und andere Termine"), this));
 
     auto* zeile = new QHBoxLayout;
-    liste_ = new QListWidget(this);
-    liste_->setObjectName(QStringLiteral("Liste"));
-    connect(liste_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int z = liste_->row(item);
-        Nach([this, z] { steuerung_.ListeClick(z); });
-    });
-    zeile->addWidget(liste_, 1);
+    zeile->addWidget(bindungen_.Listenfeld(steuerung_.Liste, steuerung_.Auswahl, "Liste", this,
+                                           [this](int z) { steuerung_.ListeClick(z); }),
+                     1);
 
     auto* rechts = new QVBoxLayout;
     auto* form = new QFormLayout;
@@ -110,28 +109,11 @@ TFeiertagForm::TFeiertagForm(Anwendung& a, QWidget* eltern) : QDialog(eltern), s
     zeile->addLayout(rechts);
     spalte->addLayout(zeile, 1);
 
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { reject(); });
+    spalte->addLayout(Fusszeile([this] { steuerung_.ZurueckClick(); }, {}, false));
     Aktualisieren();
 }
 
-void TFeiertagForm::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    Aktualisieren();
-}
-
-void TFeiertagForm::reject() {
-    steuerung_.ZurueckClick();
-    QDialog::reject();
-}
-
-void TFeiertagForm::Aktualisieren() {
-    zeichnet_ = true;
-    liste_->clear();
-    for (const std::string& z : steuerung_.Liste) liste_->addItem(QText(z));
-    liste_->setCurrentRow(steuerung_.Auswahl);
+void TFeiertagForm::Zeichnen() {
     TextSetzen(name_, steuerung_.Name);
     typ_->setCurrentIndex(steuerung_.Typ);
     if (steuerung_.Startdatum > 0) start_->setDate(QDatum(steuerung_.Startdatum));
@@ -143,7 +125,6 @@ void TFeiertagForm::Aktualisieren() {
     loeschen_->setEnabled(steuerung_.LoeschenAktiv);
     neu_->setEnabled(steuerung_.NeuerEintragAktiv);
     alleLoeschen_->setEnabled(steuerung_.AlleLoeschenAktiv);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -10,27 +9,22 @@
 #include <functional>
 
 #include "schedule/feiertage.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 // "Feiertage, Ferien und andere Termine": the division's calendar.
-class TFeiertagForm : public QDialog {
+class TFeiertagForm : public DialogAnsicht {
     Q_OBJECT
 public:
     TFeiertagForm(Anwendung& a, QWidget* eltern);
 
     FeiertagForm& steuerung() { return steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar close as the back picture does
 
 private:
-    void Nach(const std::function<void()>& handler);
+    void Zeichnen() override;
 
     FeiertagForm steuerung_;
-    bool zeichnet_ = false;
-    QListWidget* liste_;
     QLineEdit* name_;
     QComboBox* typ_;
     QDateEdit* start_;

@@ -6,8 +6,10 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "rules/var_system_form.h"
 #include "ui/bilder.h"
@@ -18,25 +20,48 @@ namespace zemo {
 
 namespace {
 
-rules::Taste TasteAus(const QKeyEvent& e) {
-    rules::Taste t;
+Taste TasteAus(const QKeyEvent& e) {
+    Taste t;
     t.strg = e.modifiers() & Qt::ControlModifier;
     const QString text = e.text();
     if (e.key() == Qt::Key_Backspace)
-        t.art = rules::Taste::Ruecktaste;
+        t.art = Taste::Ruecktaste;
     else if (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter)
-        t.art = rules::Taste::Eingabetaste;
+        t.art = Taste::Eingabetaste;
     else if (e.key() == Qt::Key_Delete)
-        t.art = rules::Taste::Entfernen;
+        t.art = Taste::Entfernen;
     else if (t.strg && e.key() >= Qt::Key_A && e.key() <= Qt::Key_Z) {
-        t.art = rules::Taste::Zeichen;
+        t.art = Taste::Zeichen;
         t.zeichen = static_cast<char>('A' + (e.key() - Qt::Key_A));
-    } else if (text.size() == 1 && text[0].unicode() < 128 && text[0].isPrint()) {
-        t.art = (e.modifiers() & Qt::KeypadModifier) ? rules::Taste::Ziffernblock
-                                                     : rules::Taste::Zeichen;
-        t.zeichen = static_cast<char>(text[0].unicode());
+    } else if (text.size() == 1 && text[0].isPrint()) {
+        t.art = (e.modifiers() & Qt::KeypadModifier) ? Taste::Ziffernblock : Taste::Zeichen;
+        // A letter beyond ASCII ("ä") types a character all the same: it stays a character
+        // that is no digit.
+        t.zeichen = text[0].unicode() < 128 ? static_cast<char>(text[0].unicode()) : '\x7f';
     }
     return t;
+}
+
+// Whatever changes the base-points edit (keys, pasting by keyboard or mouse, a drop) must
+// leave a text the controller takes; the edit refuses every other change.
+class BasispunkteRegel : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int&) const override {
+        return Grunddaten::QuotientBasisZulaessig(text.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+// The user moves into a control by mouse or keyboard; the focus coming back with the window,
+// from a message box or from the control's own list is no entry.
+bool NutzerBetritt(const QFocusEvent& e) {
+    switch (e.reason()) {
+        case Qt::MouseFocusReason:
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason: return true;
+        default: return false;
+    }
 }
 
 QLabel* Beschriftung(const std::string& text, QWidget* eltern) {
@@ -46,7 +71,10 @@ QLabel* Beschriftung(const std::string& text, QWidget* eltern) {
 }  // namespace
 
 TGrunddaten::TGrunddaten(Anwendung& a, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(a), bindungen_([this] { Aktualisieren(); }) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; }, [this] { steuerung_.ZuruckClick(); }),
+      a_(a),
+      steuerung_(a) {
     setObjectName(QStringLiteral("TGrunddaten"));
     setWindowTitle(QText(steuerung_.Caption));
     resize(640, 520);
@@ -54,15 +82,16 @@ TGrunddaten::TGrunddaten(Anwendung& a, QWidget* eltern)
     spalte->addWidget(Ueberschrift(QStringLiteral("Grunddaten"), this));
     seiten_ = new QTabWidget(this);
     seiten_->setObjectName(QStringLiteral("Seiten"));
+    // A click on a page's tab takes the focus, so that it does not wander from the page left
+    // into the first control of the page shown.
+    seiten_->tabBar()->setFocusPolicy(Qt::StrongFocus);
     seiten_->addTab(SeiteLigadaten(), QText(steuerung_.Seiten[0]));
     seiten_->addTab(SeiteSpielsystem(), QText(steuerung_.Seiten[1]));
     seiten_->addTab(SeiteOptionen(), QText(steuerung_.Seiten[2]));
     seiten_->addTab(SeiteStaffelleiter(), QText(steuerung_.Seiten[3]));
     connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) { steuerung_.Seite = i; });
     spalte->addWidget(seiten_, 1);
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { Schliessen(); });
+    spalte->addLayout(Fusszeile({}, {}, false));
 }
 
 QWidget* TGrunddaten::Hilfe(GrunddatenHilfe h, QWidget* eltern) {
@@ -101,14 +130,10 @@ QWidget* TGrunddaten::SeiteLigadaten() {
     runter->setArrowType(Qt::DownArrow);
     knoepfe->addWidget(hoch);
     knoepfe->addWidget(runter);
-    connect(hoch, &QToolButton::clicked, this, [this] {
-        steuerung_.SaisonSpinUpClick();
-        Aktualisieren();
-    });
-    connect(runter, &QToolButton::clicked, this, [this] {
-        steuerung_.SaisonSpinDownClick();
-        Aktualisieren();
-    });
+    connect(hoch, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_.SaisonSpinUpClick(); }); });
+    connect(runter, &QToolButton::clicked, this,
+            [this] { Nach([this] { steuerung_.SaisonSpinDownClick(); }); });
     zeile(g.SaisonCaption, saison_, GrunddatenHilfe::Saison, saisonKnoepfe_);
     zeile(g.PersHTMLBox.Caption, bindungen_.Box(g.PersHTMLBox, seite), GrunddatenHilfe::PersDaten);
     zeile(g.Nummerierungbox.Caption, bindungen_.Box(g.Nummerierungbox, seite),
@@ -166,6 +191,7 @@ QWidget* TGrunddaten::SeiteSpielsystem() {
     raster->addWidget(Beschriftung(g.QuotientBasisEdit.Caption, seite), z, 0);
     quotientBasis_ = bindungen_.Edit(g.QuotientBasisEdit, seite);
     quotientBasis_->installEventFilter(this);
+    quotientBasis_->setValidator(new BasispunkteRegel(quotientBasis_));
     raster->addWidget(quotientBasis_, z, 1);
     raster->addWidget(Hilfe(GrunddatenHilfe::Basispunkte, seite), z++, 3);
 
@@ -173,7 +199,7 @@ QWidget* TGrunddaten::SeiteSpielsystem() {
     quotPanel_->setObjectName(QStringLiteral("QuotPanel"));
     auto* faktoren = new QHBoxLayout(quotPanel_);
     faktoren->setContentsMargins(0, 0, 0, 0);
-    for (rules::Eingabefeld* f : {&g.QuotErfolgEdit, &g.QuotSiegEdit, &g.QuotPosEdit}) {
+    for (Eingabefeld* f : {&g.QuotErfolgEdit, &g.QuotSiegEdit, &g.QuotPosEdit}) {
         faktoren->addWidget(Beschriftung(f->Caption, quotPanel_));
         faktoren->addWidget(bindungen_.Edit(*f, quotPanel_));
     }
@@ -188,7 +214,7 @@ QWidget* TGrunddaten::SeiteOptionen() {
     auto* raster = new QGridLayout(seite);
     Grunddaten& g = steuerung_;
     int z = 0;
-    const std::pair<rules::Auswahlbox*, GrunddatenHilfe> boxen[] = {
+    const std::pair<Auswahlbox*, GrunddatenHilfe> boxen[] = {
         {&g.HTMLLoschBox, GrunddatenHilfe::AlteHTMLDateien},
         {&g.SplNamenBox, GrunddatenHilfe::Spielernummern},
         {&g.EinzelErgebWertenBox, GrunddatenHilfe::Einzelergebnisse},
@@ -223,7 +249,7 @@ QWidget* TGrunddaten::SeiteOptionen() {
 QWidget* TGrunddaten::SeiteStaffelleiter() {
     auto* seite = new QWidget;
     auto* raster = new QGridLayout(seite);
-    const std::vector<rules::Eingabefeld*> felder = steuerung_.StaffelleiterFelder();
+    const std::vector<Eingabefeld*> felder = steuerung_.StaffelleiterFelder();
     const int haelfte = static_cast<int>(felder.size() + 1) / 2;
     for (int i = 0; i < static_cast<int>(felder.size()); ++i) {
         const int z = i % haelfte;
@@ -233,24 +259,29 @@ QWidget* TGrunddaten::SeiteStaffelleiter() {
         e->installEventFilter(this);
         staffelleiter_.push_back(e);
         raster->addWidget(e, z, s + 1);
+        if (felder[i] != &steuerung_.Homepage) continue;
+        QWidget* hilfe = Hilfe(GrunddatenHilfe::Homepage, seite);
+        hilfe->setObjectName(QStringLiteral("HomepageHilfe"));
+        raster->addWidget(hilfe, z, s + 2);
     }
     auto* unten = new QHBoxLayout;
     unten->addWidget(Hilfe(GrunddatenHilfe::Staffelleiter, seite));
     unten->addStretch();
     unten->addWidget(bindungen_.Knopf(steuerung_.DatenImportieren, seite,
                                       [this] { steuerung_.DatenImportierenClick(); }));
-    raster->addLayout(unten, haelfte, 0, 1, 4);
+    raster->addLayout(unten, haelfte, 0, 1, 5);
     raster->setRowStretch(haelfte + 1, 1);
     return seite;
 }
 
 bool TGrunddaten::eventFilter(QObject* objekt, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && objekt->objectName() == QLatin1String("SpielSystem")) {
+    if (e->type() == QEvent::FocusIn && objekt->objectName() == QLatin1String("SpielSystem") &&
+        NutzerBetritt(*static_cast<QFocusEvent*>(e))) {
         steuerung_.SpielSystemEnter();
         Aktualisieren();
     }
-    if (e->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, e);
-    const rules::Taste taste = TasteAus(*static_cast<QKeyEvent*>(e));
+    if (e->type() != QEvent::KeyPress) return DialogAnsicht::eventFilter(objekt, e);
+    const Taste taste = TasteAus(*static_cast<QKeyEvent*>(e));
     if (objekt == quotientBasis_) {
         const bool nimmt = steuerung_.QuotientBasisEditKeyPress(taste);
         return !nimmt;
@@ -263,7 +294,7 @@ bool TGrunddaten::eventFilter(QObject* objekt, QEvent* e) {
             return true;
         }
     }
-    return QDialog::eventFilter(objekt, e);
+    return DialogAnsicht::eventFilter(objekt, e);
 }
 
 void TGrunddaten::showEvent(QShowEvent* e) {
@@ -271,11 +302,12 @@ void TGrunddaten::showEvent(QShowEvent* e) {
     Aktualisieren();
     seiten_->setCurrentIndex(steuerung_.Seite);
     if (QWidget* w = findChild<QWidget*>(QText(steuerung_.Fokus))) w->setFocus();
-    QDialog::showEvent(e);
+    DialogAnsicht::showEvent(e);
 }
 
-void TGrunddaten::Aktualisieren() {
-    bindungen_.Aktualisieren();
+void TGrunddaten::Zeichnen() {
+    // A close refused for a wrong entry shows the page of that entry.
+    seiten_->setCurrentIndex(steuerung_.Seite);
     saison_->setText(QText(steuerung_.SaisonText));
     saisonKnoepfe_->setVisible(steuerung_.SaisonSpinVisible);
     quotPanel_->setVisible(steuerung_.QuotPanelVisible);
@@ -283,17 +315,6 @@ void TGrunddaten::Aktualisieren() {
     // While the systems dialog is open, its window modality keeps this one from input;
     // disabling the window here would disable that child dialog too.
 }
-
-void TGrunddaten::Schliessen() {
-    if (steuerung_.ZuruckClick()) {
-        QDialog::accept();
-    } else {
-        Aktualisieren();
-        seiten_->setCurrentIndex(steuerung_.Seite);
-    }
-}
-
-void TGrunddaten::reject() { Schliessen(); }
 
 void TGrunddaten::KalenderOeffnen() {
     steuerung_.ListeEditierenClick();
@@ -310,7 +331,9 @@ void TGrunddaten::KalenderOeffnen() {
 // --- systems per pairing ---------------------------------------------------------------------
 
 TVarSystemForm::TVarSystemForm(VarSystemForm& steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(steuerung), bindungen_([this] { Aktualisieren(); }) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; }, [this] { steuerung_.FormClose(); }),
+      steuerung_(steuerung) {
     setObjectName(QStringLiteral("TVarSystemForm"));
     setWindowTitle(QText(steuerung_.Caption));
     resize(420, 420);
@@ -329,21 +352,15 @@ TVarSystemForm::TVarSystemForm(VarSystemForm& steuerung, QWidget* eltern)
     auswahl_ = new QListWidget(this);
     auswahl_->setObjectName(QStringLiteral("AuswahlBox"));
     connect(auswahl_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        steuerung_.AuswahlBoxClickCheck(auswahl_->row(item));
-        Aktualisieren();
+        const int zeile = auswahl_->row(item);
+        Nach([this, zeile] { steuerung_.AuswahlBoxClickCheck(zeile); });
     });
     spalte->addWidget(auswahl_, 1);
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] {
-        steuerung_.ZuruckClick();
-        QDialog::accept();
-    });
+    spalte->addLayout(Fusszeile([this] { steuerung_.ZuruckClick(); }, {}, false));
     Aktualisieren();
 }
 
-void TVarSystemForm::Aktualisieren() {
-    bindungen_.Aktualisieren();
+void TVarSystemForm::Zeichnen() {
     const QSignalBlocker sperre(auswahl_);
     if (auswahl_->count() != static_cast<int>(steuerung_.AuswahlItems.size())) {
         auswahl_->clear();
@@ -356,11 +373,6 @@ void TVarSystemForm::Aktualisieren() {
     for (int i = 0; i < auswahl_->count(); ++i)
         auswahl_->item(i)->setCheckState(steuerung_.AuswahlChecked[i] ? Qt::Checked
                                                                       : Qt::Unchecked);
-}
-
-void TVarSystemForm::reject() {
-    steuerung_.FormClose();
-    QDialog::reject();
 }
 
 }  // namespace zemo

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QDialog>
 #include <QLabel>
 #include <QTabWidget>
 #include <memory>
 
 #include "rules/grunddaten.h"
-#include "ui/bindung.h"
+#include "ui/dialog_ansicht.h"
 
 class QListWidget;
 
@@ -15,31 +14,28 @@ namespace zemo {
 class TVarSystemForm;
 
 // "ZEMO - Stammdaten": the division's base data on four pages.
-class TGrunddaten : public QDialog {
+class TGrunddaten : public DialogAnsicht {
     Q_OBJECT
 public:
     TGrunddaten(Anwendung& a, QWidget* eltern);
 
     Grunddaten& steuerung() { return steuerung_; }
-    void Aktualisieren();
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;  // Escape and the title bar store as the back picture does
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    void Zeichnen() override;
     QWidget* SeiteLigadaten();
     QWidget* SeiteSpielsystem();
     QWidget* SeiteOptionen();
     QWidget* SeiteStaffelleiter();
     QWidget* Hilfe(GrunddatenHilfe h, QWidget* eltern);
-    void Schliessen();
     void KalenderOeffnen();
 
     Anwendung& a_;
     Grunddaten steuerung_;
-    Bindungen bindungen_;
     QTabWidget* seiten_;
     QLabel* saison_;
     QWidget* saisonKnoepfe_;
@@ -50,18 +46,15 @@ private:
 };
 
 // "Variable Spielsystemauswahl": the master system and the systems a pairing may use.
-class TVarSystemForm : public QDialog {
+class TVarSystemForm : public DialogAnsicht {
     Q_OBJECT
 public:
     TVarSystemForm(VarSystemForm& steuerung, QWidget* eltern);
-    void Aktualisieren();
-
-protected:
-    void reject() override;
 
 private:
+    void Zeichnen() override;
+
     VarSystemForm& steuerung_;
-    Bindungen bindungen_;
     QListWidget* auswahl_;
 };
 

@@ -73,7 +73,10 @@ void StatZeilenSchreiben(QTextDocument& dokument, const std::vector<StatZeile>& 
 }
 
 TInterneStat::TInterneStat(Anwendung& a, Statistik art, int option, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(a, art, option) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; }, [this] { steuerung_.ZurueckClick(); }),
+      a_(a),
+      steuerung_(a, art, option) {
     setObjectName(QStringLiteral("TInterneStat"));
     setWindowTitle(QText(steuerung_.Caption));
     resize(900, 640);
@@ -88,53 +91,38 @@ TInterneStat::TInterneStat(Anwendung& a, Statistik art, int option, QWidget* elt
     text_->moveCursor(QTextCursor::Start);
     spalte->addWidget(text_, 1);
 
-    auto* unten = new QHBoxLayout;
     const auto knopf = [&](const char* text, const char* name, auto klick) {
         auto* k = new QPushButton(QString::fromUtf8(text), this);
         k->setObjectName(QString::fromUtf8(name));
         k->setAutoDefault(false);
         connect(k, &QPushButton::clicked, this, klick);
-        unten->addWidget(k);
         return k;
     };
     auto* einstellen =
         knopf("Drucker einstellen", "DruckerEinstellen", [this] { DruckerEinstellen(); });
     auto* drucken = knopf("Drucken", "Drucken", [this] { Drucken(); });
-    knopf("Markierung kopieren", "MarkierungKopieren", [this] { MarkierungKopieren(); });
+    auto* kopieren =
+        knopf("Markierung kopieren", "MarkierungKopieren", [this] { MarkierungKopieren(); });
 #ifndef ZEMO_DRUCKEN
     einstellen->setVisible(false);  // built without print support
     drucken->setVisible(false);
 #else
-    Q_UNUSED(einstellen);
-    Q_UNUSED(drucken);
     drucker_ = std::make_unique<QPrinter>();
 #endif
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { reject(); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile({}, {einstellen, drucken, kopieren}, false));
     Aktualisieren();
 }
 
 TInterneStat::~TInterneStat() = default;
 
-void TInterneStat::reject() {
-    steuerung_.ZurueckClick();
-    QDialog::reject();
-}
-
-void TInterneStat::Aktualisieren() {
-    setWindowTitle(QText(steuerung_.Caption));
-    if (steuerung_.Geschlossen && isVisible()) QDialog::reject();
-}
+void TInterneStat::Zeichnen() { setWindowTitle(QText(steuerung_.Caption)); }
 
 void TInterneStat::MarkierungKopieren() {
     // A selection over several lines comes with paragraph separators.
     QString markierung = text_->textCursor().selectedText();
     markierung.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     markierung.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    steuerung_.MarkierungKopierenClick(markierung.toStdString());
-    Aktualisieren();
+    Nach([this, &markierung] { steuerung_.MarkierungKopierenClick(markierung.toStdString()); });
 }
 
 void TInterneStat::DruckerEinstellen() {

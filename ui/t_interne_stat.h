@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDialog>
 #include <QFont>
 #include <QPushButton>
 #include <QTextDocument>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "stats/interne_stat.h"
+#include "ui/dialog_ansicht.h"
 
 #ifdef ZEMO_DRUCKEN
 class QPrinter;
@@ -17,23 +17,20 @@ class QPrinter;
 namespace zemo {
 
 // "Interne Statistik": one statistic as styled text, to be read, copied or printed.
-class TInterneStat : public QDialog {
+class TInterneStat : public DialogAnsicht {
     Q_OBJECT
 public:
     TInterneStat(Anwendung& a, Statistik art, int option, QWidget* eltern);
     ~TInterneStat() override;
 
     InterneStat& steuerung() { return steuerung_; }
-    void Aktualisieren();
 #ifdef ZEMO_DRUCKEN
     // Prints the text on a printer already set up.
     bool TextDrucken(QPrinter& drucker);
 #endif
 
-protected:
-    void reject() override;  // Escape and the title bar close as the back picture does
-
 private:
+    void Zeichnen() override;
     void DruckerEinstellen();
     void Drucken();
     void MarkierungKopieren();

@@ -46,7 +46,10 @@ QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
 }  // namespace
 
 TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; }, [this] { steuerung_->FormClose(); }),
+      a_(a),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TMaFu1"));
     setWindowTitle(QText(steuerung_->Caption));
     resize(720, 460);
@@ -54,14 +57,11 @@ TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
     spalte->addWidget(Ueberschrift(QText(steuerung_->Caption), this));
 
     auto* mitte = new QHBoxLayout;
-    typListe_ = new QListWidget(this);
-    typListe_->setObjectName(QStringLiteral("TypListe"));
-    typListe_->setMaximumWidth(220);
-    connect(typListe_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        const int zeile = typListe_->row(item);
-        Nach([this, zeile] { steuerung_->TypListeClick(zeile); });
-    });
-    mitte->addWidget(typListe_);
+    auto* typListe =
+        bindungen_.Listenfeld(steuerung_->TypListe, steuerung_->TypIndex, "TypListe", this,
+                              [this](int zeile) { steuerung_->TypListeClick(zeile); });
+    typListe->setMaximumWidth(220);
+    mitte->addWidget(typListe);
 
     auto* raster = new QGridLayout;
     name_ = new QComboBox(this);
@@ -72,7 +72,7 @@ TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
     for (const std::string& n : steuerung_->NamenListe) name_->addItem(QText(n));
     // Typing and picking a player both change the edit text.
     connect(name_, &QComboBox::editTextChanged, this, [this](const QString& t) {
-        if (!zeichnet_) steuerung_->Name = t.toStdString();
+        if (!zeichnet()) steuerung_->Name = t.toStdString();
     });
     raster->addWidget(new QLabel(QStringLiteral("Name"), this), 0, 0);
     raster->addWidget(name_, 0, 1);
@@ -108,7 +108,7 @@ TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
     // The chooser reads the file as it opens; when that failed it is closed already.
     connect(importieren, &QPushButton::clicked, this, [this] {
         auto d = steuerung_->AdressenImportierenClick();
-        if (d && !d->geschlossen) Unterdialog(new TAddressVrnSelectForm(std::move(d), this));
+        if (d && !d->Geschlossen) Unterdialog(new TAddressVrnSelectForm(std::move(d), this));
         Aktualisieren();
     });
     knoepfe->addWidget(importieren);
@@ -131,57 +131,19 @@ TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
     homepage->addWidget(homepage_, 1);
     spalte->addLayout(homepage);
 
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->FormClose(); }); });
+    spalte->addLayout(Fusszeile([this] { steuerung_->FormClose(); }, {}, false));
 
     Aktualisieren();
 }
 
-void TMaFu1::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
+void TMaFu1::UnterdialogZu() { emit geaendert(); }
 
-void TMaFu1::reject() {
-    if (steuerung_->geschlossen) return;
-    Nach([this] { steuerung_->FormClose(); });
-}
-
-void TMaFu1::Unterdialog(QDialog* dialog) {
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    setEnabled(false);
-    dialog->setEnabled(true);
-    connect(dialog, &QDialog::finished, this, [this] {
-        setEnabled(true);
-        emit geaendert();
-        Aktualisieren();
-    });
-    dialog->open();
-}
-
-void TMaFu1::Aktualisieren() {
-    zeichnet_ = true;
+void TMaFu1::Zeichnen() {
     const MaFu1& s = *steuerung_;
-    for (std::size_t i = 0; i < s.TypListe.size(); ++i) {
-        QListWidgetItem* item = typListe_->item(static_cast<int>(i));
-        if (!item) item = new QListWidgetItem(typListe_);
-        const QString text = QText(s.TypListe[i]);
-        if (item->text() != text) item->setText(text);
-    }
-    while (typListe_->count() > static_cast<int>(s.TypListe.size()))
-        delete typListe_->takeItem(typListe_->count() - 1);
-    typListe_->setCurrentRow(s.TypIndex);
 
     if (name_->currentText() != QText(s.Name)) name_->setEditText(QText(s.Name));
     const QString farbe =
-        QStringLiteral("background-color: %1;").arg(QColor(QRgb(s.ZusatzFelderFarbe)).name());
+        QStringLiteral("background-color: %1;").arg(QFarbe(s.ZusatzFelderFarbe).name());
     for (int i = 0; i < 8; ++i) {
         TextSetzen(felder_[i], s.*(kFelder[i].feld));
         if (kFelder[i].zusatz) {
@@ -200,7 +162,6 @@ void TMaFu1::Aktualisieren() {
         kopieren_->addItems(kopieren);
     }
     kopieren_->setCurrentIndex(s.KopierenIndex);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

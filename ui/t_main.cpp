@@ -19,13 +19,24 @@ namespace zemo {
 
 namespace {
 
-class ServiceEintrag : public QLabel {
+// A label that acts on a click.
+class KlickLabel : public QLabel {
 public:
-    ServiceEintrag(const QString& text, QWidget* eltern) : QLabel(text, eltern) {
+    using QLabel::QLabel;
+    std::function<void()> klick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent*) override {
+        if (klick) klick();
+    }
+};
+
+class ServiceEintrag : public KlickLabel {
+public:
+    ServiceEintrag(const QString& text, QWidget* eltern) : KlickLabel(text, eltern) {
         setCursor(Qt::PointingHandCursor);
         setStyleSheet(QStringLiteral("color: black; padding: 3px 6px;"));
     }
-    std::function<void()> klick;
 
 protected:
     void enterEvent(QEnterEvent*) override {
@@ -33,9 +44,6 @@ protected:
     }
     void leaveEvent(QEvent*) override {
         setStyleSheet(QStringLiteral("color: black; padding: 3px 6px;"));
-    }
-    void mouseReleaseEvent(QMouseEvent*) override {
-        if (klick) klick();
     }
 };
 
@@ -104,8 +112,11 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
     });
     connect(abgleich_, &Bild::geklickt, this, [this] { NichtVerfuegbar(a_); });
 
-    sperrLabel_ = new QLabel(this);
+    auto* sperre = new KlickLabel(this);
+    sperre->klick = [this] { steuerung_.SperrLabelClick(); };
+    sperrLabel_ = sperre;
     sperrLabel_->setObjectName(QStringLiteral("StaffelLockLab"));
+    sperrLabel_->setCursor(Qt::PointingHandCursor);
     sperrLabel_->setGeometry(680, 450, 99, 31);
     sperrLabel_->setAlignment(Qt::AlignCenter);
     sperrLabel_->setWordWrap(true);
@@ -182,12 +193,19 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         close();
     });
     connect(verwaltung_, &TVerwaltung::creditsGewuenscht, this, [this] {
-        TCredits c(a_, verwaltung_);
+        TProgrammInfo c(verwaltung_);
         c.exec();
     });
+    connect(verwaltung_, &TVerwaltung::ligaGewechselt, this, [this] {
+        // A refused conversion emptied the league: the menu steps back as at start-up and
+        // only the file management is left, until a league is created or loaded.
+        if (verwaltung_->steuerung().OhneLiga()) hide();
+        Aktualisieren();
+    });
     connect(verwaltung_, &QDialog::finished, this, [this] {
-        // At start without a league there is nothing to go back to.
-        if (!isVisible() && a_.L().Einstellungen.DateiName.leer()) QApplication::quit();
+        // Without the menu (at start, or after a refused conversion) there is nothing to go
+        // back to.
+        if (!isVisible()) QApplication::quit();
         Aktualisieren();
     });
 }
@@ -199,6 +217,7 @@ void TMain::Aktualisieren() {
     servicePanel_->setVisible(steuerung_.ServiceSichtbar);
     servicePanel_->resize(174, steuerung_.ServiceHoehe);
     projektname_->setText(QString::fromStdString(a_.Projektname));
+    sperrLabel_->setText(QString::fromStdString(steuerung_.SperrLabelText()));
     sperrLabel_->setVisible(a_.SperrHinweisSichtbar);
     onlineLabel_->setVisible(steuerung_.OnlineLabelSichtbar());
 }

@@ -1,8 +1,10 @@
 #include "ui/t_neu_team.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -12,7 +14,10 @@
 namespace zemo {
 
 TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->ZurueckClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TNeuTeam"));
     setWindowTitle(QText(steuerung_->Caption));
     auto* spalte = new QVBoxLayout(this);
@@ -49,7 +54,7 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
         Nach([this, t] { steuerung_->ExtraChange(t.toStdString()); });
     });
     connect(nr_, &QComboBox::currentTextChanged, this, [this](const QString& t) {
-        if (!zeichnet_) steuerung_->NrChange(t.toStdString());
+        if (!zeichnet()) steuerung_->NrChange(t.toStdString());
     });
     connect(name_, &QLineEdit::returnPressed, this,
             [this] { Nach([this] { steuerung_->NameEnter(); }, true); });
@@ -91,8 +96,7 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     // Enter in the fields moves on; only a click saves.
     speichern_->setAutoDefault(false);
     zurueck->setAutoDefault(false);
-    connect(zurueck, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
+    connect(zurueck, &QPushButton::clicked, this, [this] { reject(); });
     connect(speichern_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_->SpeichernClick(); }, true); });
     unten->addStretch();
@@ -100,39 +104,31 @@ TNeuTeam::TNeuTeam(std::unique_ptr<NeuTeam> steuerung, QWidget* eltern)
     unten->addWidget(speichern_);
     spalte->addLayout(unten);
 
+    // The long name comes filled from the short one: entering it, by mouse as by keyboard,
+    // selects it, so that what the user types replaces it. The selection waits until the
+    // click that brought the focus has placed the cursor.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* jetzt) {
+        if (jetzt == nameLang_) QTimer::singleShot(0, nameLang_, &QLineEdit::selectAll);
+    });
+
     Aktualisieren();
     name_->setFocus();
 }
 
-void TNeuTeam::Nach(const std::function<void()>& handler, bool fokussieren) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-    if (!fokussieren) return;
+void TNeuTeam::FokusSetzen() {
     if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus)); w && !w->hasFocus()) {
         w->setFocus();
         if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
     }
 }
 
-void TNeuTeam::reject() {
-    Nach([this] { steuerung_->ZurueckClick(); });
-}
-
-void TNeuTeam::Aktualisieren() {
-    zeichnet_ = true;
+void TNeuTeam::Zeichnen() {
     const NeuTeam& s = *steuerung_;
     TextSetzen(name_, s.Name);
     TextSetzen(nameLang_, s.NameLang);
     TextSetzen(extra_, s.Extra);
     if (nr_->currentText() != QText(s.Nr)) nr_->setEditText(QText(s.Nr));
     speichern_->setEnabled(s.SpeichernAktiv);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

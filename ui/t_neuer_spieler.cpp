@@ -22,27 +22,13 @@ bool IstEingabe(QEvent* e) {
     return taste == Qt::Key_Return || taste == Qt::Key_Enter;
 }
 
-// The flag boxes in the order of the array in the header, with their captions.
-struct FlagInfo {
-    const char* text;
-    const char* name;
-    bool NeuerSpieler::*feld;
-};
-const FlagInfo kFlags[8] = {
-    {"Jugendfreigabe (JFG)", "Jugend", &NeuerSpieler::Jugend},
-    {"Sperrvermerk", "Sperrvermerk", &NeuerSpieler::Sperrvermerk},
-    {"Reserve", "Reserve", &NeuerSpieler::Reserve},
-    {"SES (Sonderersatz)", "SES", &NeuerSpieler::SES},
-    {"Weiblich (in Herrenteam)", "Weiblich", &NeuerSpieler::Weiblich},
-    {"Jugendersatz (JES)", "JES", &NeuerSpieler::JES},
-    {"Wenig Spiele Vorsaison", "WenigSpiele", &NeuerSpieler::WenigSpiele},
-    {"Jugendförderung", "JuFo", &NeuerSpieler::JuFo},
-};
-
 }  // namespace
 
 TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TNeuerSpieler"));
     setWindowTitle(QStringLiteral("Neuen Spieler hinzufügen"));
     auto* spalte = new QVBoxLayout(this);
@@ -100,15 +86,19 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
         connect(edit, &QLineEdit::textEdited, this,
                 [this, z](const QString& t) { (*steuerung_).*z = t.toStdString(); });
     }
-    for (int i = 0; i < 8; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(kFlags[i].text), this);
-        c->setObjectName(QString::fromUtf8(kFlags[i].name));
-        const auto f = kFlags[i].feld;
+    int platz = 0;
+    for (std::size_t i = 0; i < kSpielerFlagBoxen.size(); ++i) {
+        const SpielerFlagBox& box = kSpielerFlagBoxen[i];
+        if (box.textNeu == nullptr) continue;
+        auto* c = new QCheckBox(QString::fromUtf8(box.textNeu), this);
+        c->setObjectName(QString::fromUtf8(box.name));
+        const auto f = box.flag;
         connect(c, &QCheckBox::toggled, this, [this, f](bool an) {
-            if (!zeichnet_) (*steuerung_).*f = an;
+            if (!zeichnet()) steuerung_->Flags.*f = an;
         });
         c->installEventFilter(this);
-        raster->addWidget(c, 3 + i / 2, (i % 2) * 2, 1, 2);
+        raster->addWidget(c, 3 + platz / 2, (platz % 2) * 2, 1, 2);
+        ++platz;
         flags_[i] = c;
     }
     raster->setColumnStretch(1, 1);
@@ -138,18 +128,7 @@ TNeuerSpieler::TNeuerSpieler(std::unique_ptr<NeuerSpieler> steuerung, QWidget* e
     weg3_->installEventFilter(this);
     spalte->addWidget(weg3_);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->SpeichernClick(); }, true); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->SpeichernClick(); }));
 
     Aktualisieren();
     vorname_->setFocus();
@@ -168,34 +147,20 @@ bool TNeuerSpieler::eventFilter(QObject* objekt, QEvent* e) {
     }
     // Entering the list of way 3 by the user; focus coming back from a message box is no
     // entering (it would show the message again and again).
-    if (objekt == weg3_ && e->type() == QEvent::FocusIn && !zeichnet_) {
+    if (objekt == weg3_ && e->type() == QEvent::FocusIn && !zeichnet()) {
         const Qt::FocusReason grund = static_cast<QFocusEvent*>(e)->reason();
         if (grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason &&
             grund != Qt::OtherFocusReason)
             Nach([this] { steuerung_->Weg3Enter(); });
     }
-    return QDialog::eventFilter(objekt, e);
+    return DialogAnsicht::eventFilter(objekt, e);
 }
 
-void TNeuerSpieler::Nach(const std::function<void()>& handler, bool fokussieren) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-    if (!fokussieren) return;
+void TNeuerSpieler::FokusSetzen() {
     if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus)); w && w->isEnabled()) w->setFocus();
 }
 
-void TNeuerSpieler::reject() {
-    Nach([this] { steuerung_->AbbrechenClick(); });
-}
-
-void TNeuerSpieler::Aktualisieren() {
-    zeichnet_ = true;
+void TNeuerSpieler::Zeichnen() {
     const NeuerSpieler& s = *steuerung_;
     for (int i = 0; i < 3; ++i) wege_[i]->setChecked(s.Weg == i + 1);
     TextSetzen(vorname_, s.Vorname);
@@ -205,12 +170,12 @@ void TNeuerSpieler::Aktualisieren() {
     TextSetzen(spielerNr_, s.SpielerNr);
     gebDatum_->setEnabled(s.GebDatumAktiv);
     gebDatum_->setStyleSheet(
-        QStringLiteral("background-color: %1;").arg(QColor(QRgb(s.GebDatumFarbe)).name()));
+        QStringLiteral("background-color: %1;").arg(QFarbe(s.GebDatumFarbe).name()));
     spielerNr_->setEnabled(s.SpielerNrAktiv);
-    for (int i = 0; i < 8; ++i) flags_[i]->setChecked(s.*(kFlags[i].feld));
+    for (std::size_t i = 0; i < kSpielerFlagBoxen.size(); ++i)
+        if (flags_[i] != nullptr) flags_[i]->setChecked(s.Flags.*kSpielerFlagBoxen[i].flag);
     ListeSetzen(weg2_, s.Weg2Liste, s.Weg2Index);
     ListeSetzen(weg3_, s.Weg3Liste, s.Weg3Index);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -18,7 +18,16 @@
 namespace zemo {
 
 TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern,
+          // Handed on to the next step (Weiterreichen), the dialog waits hidden until that one
+          // has finished: closing now would take the next step, its child, with it.
+          [this] {
+              return steuerung_->Geschlossen &&
+                     !findChild<TAutoPaarung*>(QString(), Qt::FindDirectChildrenOnly);
+          },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TPaarFest"));
     setWindowTitle(QStringLiteral("Grundeinstellungen für die Erstellung"));
     auto* spalte = new QVBoxLayout(this);
@@ -80,7 +89,7 @@ TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
     startwoche_->setCalendarPopup(true);
     startwoche_->setDateRange(QDatum(steuerung_->StartwocheMin), QDatum(steuerung_->StartwocheMax));
     connect(startwoche_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (!zeichnet_) Nach([this, d] { steuerung_->StartwocheSetzen(DatumAus(d)); });
+        if (!zeichnet()) Nach([this, d] { steuerung_->StartwocheSetzen(DatumAus(d)); });
     });
     raster->addWidget(startwoche_, 2, 1, Qt::AlignLeft);
     raster->setColumnStretch(1, 1);
@@ -92,15 +101,7 @@ TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
     connect(hilfeNummer, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_->HilfeNummerClick(); }); });
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Weiter(); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { Weiter(); }));
 
     resize(560, 340);
     Aktualisieren();
@@ -110,32 +111,12 @@ TPaarFest::TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern)
         QTimer::singleShot(100, this, [this] { Nach([this] { steuerung_->Timer1Timer(); }); });
 }
 
-void TPaarFest::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    if (!steuerung_->Offen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
 void TPaarFest::Weiter() {
     auto autoPaarung = steuerung_->ZurueckClick();
-    if (autoPaarung) {
-        Weiterreichen(this, new TAutoPaarung(std::move(autoPaarung), this));
-        return;
-    }
-    Nach([] {});
+    if (autoPaarung) Weiterreichen(this, new TAutoPaarung(std::move(autoPaarung), this));
 }
 
-void TPaarFest::reject() {
-    steuerung_->AbbrechenClick();
-    QDialog::reject();
-}
-
-void TPaarFest::Aktualisieren() {
-    zeichnet_ = true;
+void TPaarFest::Zeichnen() {
     const PaarFest& s = *steuerung_;
     nein_->setChecked(!s.FestJa);
     ja_->setChecked(s.FestJa);
@@ -146,7 +127,6 @@ void TPaarFest::Aktualisieren() {
     ListeSetzen(matrix_, s.MatrixNamen, s.MatrixIndex);
     nummern_->Aktualisieren();
     startwoche_->setDate(QDatum(s.Startwoche));
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -2,12 +2,12 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QRadioButton>
 #include <functional>
 #include <memory>
 
 #include "schedule/paar_fest.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
@@ -17,23 +17,20 @@ class SpielNrBoxen;
 // match numbering and the start week. Continuing hands over to "Automatisch Paarungen
 // erstellen" (and that, when the league numbers its matches, to the renumbering); this
 // dialog finishes when the last of them has.
-class TPaarFest : public QDialog {
+class TPaarFest : public DialogAnsicht {
     Q_OBJECT
 public:
     TPaarFest(std::unique_ptr<PaarFest> steuerung, QWidget* eltern);
 
     PaarFest& steuerung() { return *steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar cancel as "Abbrechen" does
 
 private:
-    void Nach(const std::function<void()>& handler);
+    void Zeichnen() override;
+
+    // The back picture: on to the automatic plan when the controller hands one over.
     void Weiter();
 
     std::unique_ptr<PaarFest> steuerung_;
-    bool zeichnet_ = false;
     QRadioButton* nein_;
     QRadioButton* ja_;
     QComboBox* team1_;

@@ -20,7 +20,10 @@ const char* const kSpalten[] = {"-", "SpielNr", "Datum", "Zeit", "Heimteam", "Ga
 }  // namespace
 
 TPlanImportForm::TPlanImportForm(std::unique_ptr<PlanImportForm> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TPlanImportForm"));
     setWindowTitle(QStringLiteral("Spielplan aus Excel importieren"));
     resize(720, 520);
@@ -37,7 +40,7 @@ TPlanImportForm::TPlanImportForm(std::unique_ptr<PlanImportForm> steuerung, QWid
     memo_->setObjectName(QStringLiteral("Memo"));
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!zeichnet_) steuerung_->Memo = memo_->toPlainText().toStdString();
+        if (!zeichnet()) steuerung_->Memo = memo_->toPlainText().toStdString();
     });
     spalte->addWidget(memo_, 1);
 
@@ -69,47 +72,21 @@ TPlanImportForm::TPlanImportForm(std::unique_ptr<PlanImportForm> steuerung, QWid
     warnung->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
     spalte->addWidget(warnung);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    unten->addWidget(abbrechen);
     auto* hilfe = new QToolButton(this);
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     hilfe->setText(QStringLiteral("?"));
     connect(hilfe, &QToolButton::clicked, this,
             [this] { Nach([this] { steuerung_->HilfeClick(); }); });
-    unten->addWidget(hilfe);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->ZurueckClick(); }, {hilfe}));
     Aktualisieren();
 }
 
-void TPlanImportForm::Nach(const std::function<void()>& handler) {
-    handler();
-    if (!steuerung_->Offen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TPlanImportForm::reject() {
-    steuerung_->AbbrechenClick();
-    QDialog::reject();
-}
-
-void TPlanImportForm::Aktualisieren() {
-    zeichnet_ = true;
+void TPlanImportForm::Zeichnen() {
     // The memo is written only when the text differs, so typing keeps its cursor.
     const QString memo = QText(steuerung_->Memo);
     if (memo_->toPlainText() != memo) memo_->setPlainText(memo);
     for (int c = 0; c < 5; ++c) matrix_[c]->setCurrentIndex(steuerung_->Matrix[c]);
     trennung_->setCurrentIndex(steuerung_->Trennung);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

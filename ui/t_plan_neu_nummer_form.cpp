@@ -14,7 +14,7 @@ namespace zemo {
 
 namespace {
 
-void Farbe(QWidget* w, bool aktiv) {
+void Einfaerben(QWidget* w, bool aktiv) {
     w->setStyleSheet(aktiv ? QString() : QStringLiteral("background-color: silver;"));
 }
 
@@ -72,14 +72,17 @@ void SpielNrBoxen::Aktualisieren() {
     for (QWidget* w : {static_cast<QWidget*>(startwert_), static_cast<QWidget*>(stellenzahl_),
                        static_cast<QWidget*>(multiplikator_)}) {
         w->setEnabled(felder_.aktiv);
-        Farbe(w, felder_.aktiv);
+        Einfaerben(w, felder_.aktiv);
     }
     zeichnet_ = false;
 }
 
 TPlanNeuNummerForm::TPlanNeuNummerForm(std::unique_ptr<PlanNeuNummerForm> steuerung,
                                        QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TPlanNeuNummerForm"));
     setWindowTitle(QStringLiteral("Spielplan neu nummerieren"));
     auto* spalte = new QVBoxLayout(this);
@@ -103,33 +106,10 @@ TPlanNeuNummerForm::TPlanNeuNummerForm(std::unique_ptr<PlanNeuNummerForm> steuer
     spalte->addLayout(zeile);
     spalte->addStretch();
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->ZurueckClick(); }));
     Aktualisieren();
 }
 
-void TPlanNeuNummerForm::Nach(const std::function<void()>& handler) {
-    handler();
-    if (!steuerung_->Offen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TPlanNeuNummerForm::reject() {
-    steuerung_->AbbrechenClick();
-    QDialog::reject();
-}
-
-void TPlanNeuNummerForm::Aktualisieren() { nummern_->Aktualisieren(); }
+void TPlanNeuNummerForm::Zeichnen() { nummern_->Aktualisieren(); }
 
 }  // namespace zemo

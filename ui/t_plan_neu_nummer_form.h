@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
 #include <memory>
 
 #include "schedule/plan_neu_nummer.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
@@ -29,20 +29,15 @@ private:
 };
 
 // "Spielplan neu nummerieren": sorts the half by date and numbers its matches anew.
-class TPlanNeuNummerForm : public QDialog {
+class TPlanNeuNummerForm : public DialogAnsicht {
     Q_OBJECT
 public:
     TPlanNeuNummerForm(std::unique_ptr<PlanNeuNummerForm> steuerung, QWidget* eltern);
 
     PlanNeuNummerForm& steuerung() { return *steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar cancel as "Abbrechen" does
 
 private:
-    // Runs a handler, then closes when the controller is done, else redraws.
-    void Nach(const std::function<void()>& handler);
+    void Zeichnen() override;
 
     std::unique_ptr<PlanNeuNummerForm> steuerung_;
     SpielNrBoxen* nummern_;

@@ -13,7 +13,9 @@
 namespace zemo {
 
 TSperrspieler::TSperrspieler(std::unique_ptr<Sperrspieler> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; }, [this] { steuerung_->FormClose(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSperrspieler"));
     setWindowTitle(QText(steuerung_->Caption));
     auto* spalte = new QVBoxLayout(this);
@@ -53,44 +55,24 @@ TSperrspieler::TSperrspieler(std::unique_ptr<Sperrspieler> steuerung, QWidget* e
     liste_ = new QListWidget(this);
     liste_->setObjectName(QStringLiteral("Liste"));
     connect(liste_, &QListWidget::currentRowChanged, this, [this](int zeile) {
-        if (!zeichnet_) steuerung_->ListeClick(zeile);
+        if (!zeichnet()) steuerung_->ListeClick(zeile);
     });
     spalte->addWidget(liste_, 1);
 
-    auto* unten = new QHBoxLayout;
-    unten->addWidget(loeschen_);
     auto* hilfe = new QToolButton(this);
     hilfe->setText(QStringLiteral("?"));
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
-    unten->addWidget(hilfe);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { Nach([this] { steuerung_->FormClose(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->FormClose(); }, {loeschen_, hilfe}, false));
 
     Aktualisieren();
     spielername_->setFocus();
 }
 
-void TSperrspieler::Nach(const std::function<void()>& handler, bool fokussieren) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-    if (!fokussieren) return;
+void TSperrspieler::FokusSetzen() {
     if (auto* w = findChild<QWidget*>(QText(steuerung_->Fokus))) w->setFocus();
 }
 
-void TSperrspieler::reject() {
-    Nach([this] { steuerung_->FormClose(); });
-}
-
-void TSperrspieler::Aktualisieren() {
-    zeichnet_ = true;
+void TSperrspieler::Zeichnen() {
     const Sperrspieler& s = *steuerung_;
     TextSetzen(spielername_, s.Spielername);
     TextSetzen(teamNr_, s.TeamNr);
@@ -99,7 +81,6 @@ void TSperrspieler::Aktualisieren() {
     liste_->setCurrentRow(s.ListeIndex);
     hinzufuegen_->setEnabled(s.HinzufuegenAktiv);
     loeschen_->setEnabled(s.LoeschenAktiv);
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

@@ -23,11 +23,6 @@ namespace {
 
 constexpr const char* kReiter[4] = {"Spieldaten", "Aufstellung", "Ergebnisse", "Bericht"};
 
-void Zustand(QWidget* w, const Steuerung& s) {
-    w->setEnabled(s.aktiv);
-    w->setVisible(s.sichtbar);
-}
-
 QTime ZeitAus(double tagesbruchteil) {
     const int sekunden = static_cast<int>(std::lround(tagesbruchteil * 86400.0)) % 86400;
     return QTime(0, 0).addSecs(sekunden < 0 ? 0 : sekunden);
@@ -50,8 +45,13 @@ QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
 }  // namespace
 
 TSpielEig::TSpielEig(Anwendung& a, int runde, int slot, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(a, runde, slot) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_.Geschlossen; },
+          [this] { steuerung_.SpeedButton1Click(); }),
+      a_(a),
+      steuerung_(a, runde, slot) {
     setObjectName(QStringLiteral("TSpielEig"));
+    FokusNachJedemHandler();
     resize(900, 680);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QStringLiteral("Spiel bearbeiten"), this));
@@ -111,7 +111,7 @@ QWidget* TSpielEig::SeiteSpieldaten() {
     datum_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     datum_->setCalendarPopup(true);
     connect(datum_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-        if (!zeichnet_) Nach([this, d] { steuerung_.DatumChange(DatumAus(d)); });
+        if (!zeichnet()) Nach([this, d] { steuerung_.DatumChange(DatumAus(d)); });
     });
     datumZeile->addWidget(wochentag_);
     datumZeile->addWidget(datum_);
@@ -176,7 +176,7 @@ QWidget* TSpielEig::SeiteSpieldaten() {
     spielstaette_ = Haken("Spielstätte gewechselt", "SpielstaetteGewechselt", seite);
     const auto merken = [this](QCheckBox* c, bool SpielEig::*feld) {
         connect(c, &QCheckBox::toggled, this, [this, feld](bool an) {
-            if (!zeichnet_) steuerung_.*feld = an;
+            if (!zeichnet()) steuerung_.*feld = an;
         });
     };
     merken(verlegt_, &SpielEig::Verlegt);
@@ -371,8 +371,15 @@ QWidget* TSpielEig::SeiteErgebnisse() {
     auto* l = new QVBoxLayout(seite);
     auto* gitter = new QGridLayout;
     gitter->setVerticalSpacing(1);
-    satzKopf_ = new QLabel(seite);
-    gitter->addWidget(satzKopf_, 0, 7, 1, kSaetze);
+    // Each heading stands in the column of its boxes: one label over all five would drift
+    // away from them with the font.
+    for (int j = 1; j <= kSaetze; ++j) {
+        auto* kopf = new QLabel(seite);
+        kopf->setObjectName(QStringLiteral("SatzKopf%1").arg(j));
+        kopf->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+        gitter->addWidget(kopf, 0, 6 + j);
+        satzKopf_[static_cast<std::size_t>(j - 1)] = kopf;
+    }
     for (int k = 1; k <= kSpieleJeSpiel; ++k) {
         RasterAnsicht& r = raster_[k - 1];
         r.nr = new QLabel(QString::number(k), seite);
@@ -385,8 +392,12 @@ QWidget* TSpielEig::SeiteErgebnisse() {
         r.ergebnis->addItems({"3:0", "3:1", "3:2", "2:3", "1:3", "0:3"});
         r.ergebnis->lineEdit()->setMaxLength(3);
         r.ergebnis->setMinimumContentsLength(3);
-        connect(r.ergebnis, &QComboBox::textActivated, this, [this, k](const QString& t) {
-            if (!zeichnet_) Nach([this, k, t] { steuerung_.ErgebnisChange(k, t.toStdString()); });
+        // Qt also reports "activated" when the box loses the focus with a text that matches an
+        // item; only a choice that differs from what the game holds is the user's change.
+        connect(r.ergebnis, &QComboBox::activated, this, [this, k](int i) {
+            const std::string t = raster_[k - 1].ergebnis->itemText(i).toStdString();
+            if (t == steuerung_.Raster.Zeilen[k - 1].Ergebnis) return;
+            Nach([this, k, t] { steuerung_.ErgebnisChange(k, t); });
         });
         connect(r.ergebnis->lineEdit(), &QLineEdit::textEdited, this, [this, k](const QString& t) {
             Nach([this, k, t] { steuerung_.ErgebnisChange(k, t.toStdString()); });
@@ -461,12 +472,12 @@ QWidget* TSpielEig::SeiteErgebnisse() {
             [this](bool an) { Nach([this, an] { steuerung_.AbbruchBoxClick(an); }); });
     umgewertet_ = Haken("Ergebnis vom Leiter umgewertet", "Umgewertet", ergebnisOptionenPanel_);
     connect(umgewertet_, &QCheckBox::toggled, this, [this](bool an) {
-        if (!zeichnet_) steuerung_.Umgewertet = an;
+        if (!zeichnet()) steuerung_.Umgewertet = an;
     });
     nichtAngetreten_ =
         Haken("Mannschaft nicht angetreten", "NichtAngetreten", ergebnisOptionenPanel_);
     connect(nichtAngetreten_, &QCheckBox::toggled, this, [this](bool an) {
-        if (!zeichnet_) steuerung_.NichtAngetreten = an;
+        if (!zeichnet()) steuerung_.NichtAngetreten = an;
     });
     o->addWidget(abbruch_);
     o->addWidget(umgewertet_);
@@ -488,7 +499,7 @@ QWidget* TSpielEig::SeiteBericht() {
         feld->setObjectName(QString::fromUtf8(name));
         feld->setDisplayFormat(QStringLiteral("HH:mm"));
         connect(feld, &QTimeEdit::timeChanged, this, [this, wert](const QTime& t) {
-            if (!zeichnet_) steuerung_.*wert = TagesbruchteilAus(t);
+            if (!zeichnet()) steuerung_.*wert = TagesbruchteilAus(t);
         });
     };
     zeit(beginn_, "Spielbeginn", &SpielEig::Spielbeginn);
@@ -500,7 +511,7 @@ QWidget* TSpielEig::SeiteBericht() {
                            bool SpielEig::*feld) {
         c = Haken(text, name, seite);
         connect(c, &QCheckBox::toggled, this, [this, feld](bool an) {
-            if (!zeichnet_) steuerung_.*feld = an;
+            if (!zeichnet()) steuerung_.*feld = an;
         });
     };
     haken(trikotHeim_, "Einheitliche Trikots Heim", "EinheitTrikotHeim",
@@ -542,7 +553,7 @@ QWidget* TSpielEig::SeiteBericht() {
     bericht_ = new QPlainTextEdit(seite);
     bericht_->setObjectName(QStringLiteral("BerichtMemo"));
     connect(bericht_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!zeichnet_) steuerung_.BerichtText = bericht_->toPlainText().toStdString();
+        if (!zeichnet()) steuerung_.BerichtText = bericht_->toPlainText().toStdString();
     });
     l->addWidget(bericht_, 1);
     auto* knoepfe = new QHBoxLayout;
@@ -572,8 +583,7 @@ QWidget* TSpielEig::Knopfleiste() {
     connect(ergebnisLoeschen_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_.ErgebLoschButClick(); }); });
     auto* abbrechen = Knopf("Abbrechen", "Abbrechen", leiste);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_.SpeedButton1Click(); }); });
+    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
     auto* hilfe = new QToolButton(leiste);
     hilfe->setText(QStringLiteral("?"));
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_.HilfeClick(); });
@@ -589,21 +599,6 @@ QWidget* TSpielEig::Knopfleiste() {
     return leiste;
 }
 
-void TSpielEig::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    if (steuerung_.Geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-    FokusSetzen();
-}
-
-void TSpielEig::reject() {
-    Nach([this] { steuerung_.SpeedButton1Click(); });
-}
-
 void TSpielEig::FokusSetzen() {
     const RasterFokus f = steuerung_.Raster.Fokus;
     if (f.spiel < 1 || f.spiel > kSpieleJeSpiel) return;
@@ -614,8 +609,7 @@ void TSpielEig::FokusSetzen() {
 
 // --- drawing -------------------------------------------------------------------------------
 
-void TSpielEig::Aktualisieren() {
-    zeichnet_ = true;
+void TSpielEig::Zeichnen() {
     setWindowTitle(QText(steuerung_.Caption));
     for (int i = 0; i < 4; ++i) reiter_[i]->setChecked(steuerung_.Seite == i);
     seiten_->setCurrentIndex(steuerung_.Seite);
@@ -626,7 +620,6 @@ void TSpielEig::Aktualisieren() {
     Zustand(spielLoeschen_, steuerung_.SpielLoeschen);
     Zustand(ergebnisLoeschen_, steuerung_.ErgebnisLoeschen);
     Zustand(zurueckLeiste_, steuerung_.Speichern);
-    zeichnet_ = false;
 }
 
 void TSpielEig::ZeichneSpieldaten() {
@@ -696,8 +689,13 @@ void TSpielEig::ZeichneAufstellung() {
 
 void TSpielEig::ZeichneErgebnisse() {
     const ErgebnisRaster& r = steuerung_.Raster;
-    satzKopf_->setVisible(r.SatzEingabe);
-    TextSetzen(satzKopf_, steuerung_.SatzKopf);
+    const QStringList koepfe =
+        QText(steuerung_.SatzKopf).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int j = 0; j < kSaetze; ++j) {
+        QLabel* kopf = satzKopf_[static_cast<std::size_t>(j)];
+        kopf->setVisible(r.SatzEingabe);
+        TextSetzen(kopf, j < koepfe.size() ? koepfe[j].toStdString() : std::string());
+    }
     for (int k = 0; k < kSpieleJeSpiel; ++k) {
         const RasterZeile& z = r.Zeilen[static_cast<std::size_t>(k)];
         RasterAnsicht& v = raster_[static_cast<std::size_t>(k)];
@@ -715,6 +713,10 @@ void TSpielEig::ZeichneErgebnisse() {
         };
         beschriften(v.heim, z.Heim, z.HeimRot);
         beschriften(v.gast, z.Gast, z.GastRot);
+        // The current item follows the text, so that the box has nothing to report when it
+        // loses the focus.
+        const int item = v.ergebnis->findText(QText(z.Ergebnis));
+        if (v.ergebnis->currentIndex() != item) v.ergebnis->setCurrentIndex(item);
         if (v.ergebnis->currentText() != QText(z.Ergebnis))
             v.ergebnis->setEditText(QText(z.Ergebnis));
         v.ergebnis->setEnabled(z.ErgebnisEnabled);

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,25 +16,26 @@
 #include <vector>
 
 #include "results/spiel_eig.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 class ZurueckBild;
 
 // "Spiel bearbeiten": one match on four pages — match data, line-up, results, report.
-class TSpielEig : public QDialog {
+class TSpielEig : public DialogAnsicht {
     Q_OBJECT
 public:
     // runde 1/2; slot 1..140, or 0 for a new pairing.
     TSpielEig(Anwendung& a, int runde, int slot, QWidget* eltern);
 
     SpielEig& steuerung() { return steuerung_; }
-    void Aktualisieren();
-
-protected:
-    void reject() override;  // Escape and the title bar close as "Abbrechen" does
 
 private:
+    void Zeichnen() override;
+    // The results grid's box the controller names.
+    void FokusSetzen() override;
+
     // One side's line-up controls.
     struct KaderAnsicht {
         QLabel* team;
@@ -65,11 +65,7 @@ private:
     QWidget* KaderSpalte(int seite);
     QWidget* Knopfleiste();
 
-    // Runs a handler of the controller, then closes or redraws.
-    void Nach(const std::function<void()>& handler);
-    void Schliessen();
     void DoppelAuswahl();
-    void FokusSetzen();
     void ZeichneSpieldaten();
     void ZeichneAufstellung();
     void ZeichneErgebnisse();
@@ -77,7 +73,6 @@ private:
 
     Anwendung& a_;
     SpielEig steuerung_;
-    bool zeichnet_ = false;
 
     std::array<QPushButton*, 4> reiter_;
     QStackedWidget* seiten_;
@@ -115,7 +110,7 @@ private:
     QStackedWidget* ergebnisStapel_;
     QGroupBox* ergebnisDeckel_;
     QLabel* ergebnisDeckelText_;
-    QLabel* satzKopf_;
+    std::array<QLabel*, kSaetze> satzKopf_;  // one heading above each column of set boxes
     std::array<RasterAnsicht, kSpieleJeSpiel> raster_;
     QLabel* endergebnis_;
     QPushButton* eingabeArt_;

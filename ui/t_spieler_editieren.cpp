@@ -16,28 +16,15 @@ namespace zemo {
 
 namespace {
 
-struct FlagInfo {
-    const char* text;
-    const char* name;
-    bool SpielerEditieren::*feld;
-};
-const FlagInfo kFlags[9] = {
-    {"Jugend JFG", "Jugend", &SpielerEditieren::Jugend},
-    {"Sperrvermerk", "Sperrvermerk", &SpielerEditieren::Sperrvermerk},
-    {"Reserve", "Reserve", &SpielerEditieren::Reserve},
-    {"SES\nSonderersatz", "SES", &SpielerEditieren::SES},
-    {"Weibl.\nBei Herren", "Weiblich", &SpielerEditieren::Weiblich},
-    {"Gesperrt", "Gesperrt", &SpielerEditieren::Gesperrt},
-    {"Jugendersatz", "JES", &SpielerEditieren::JES},
-    {"Wenig Spiele in der\nletzten Saison", "WenigSpiele", &SpielerEditieren::WenigSpiele},
-    {"Jugendförder.", "JuFo", &SpielerEditieren::JuFo},
-};
-constexpr int kReserve = 2;
+constexpr int kReserve = 2;  // the place of "Reserve" in kSpielerFlagBoxen
 
 }  // namespace
 
 TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSpielerEditieren"));
     setWindowTitle(QText(steuerung_->Caption));
     // The focused field is framed.
@@ -67,14 +54,16 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
     gebDatum_ = feld("Geb.Datum", "GebDatum", 10, 1, 0, &SpielerEditieren::GebDatum);
     ersatz_ = feld("Ersatzspieler", "Ersatzspieler", 6, 1, 2, &SpielerEditieren::Ersatzspieler);
     spielerNr_ = feld("Spielernr.", "SpielerNr", 15, 2, 0, &SpielerEditieren::SpielerNr);
-    for (int i = 0; i < 9; ++i) {
-        auto* c = new QCheckBox(QString::fromUtf8(kFlags[i].text), daten);
-        c->setObjectName(QString::fromUtf8(kFlags[i].name));
-        const auto f = kFlags[i].feld;
+    for (std::size_t i = 0; i < kSpielerFlagBoxen.size(); ++i) {
+        const SpielerFlagBox& box = kSpielerFlagBoxen[i];
+        auto* c = new QCheckBox(QString::fromUtf8(box.textEditieren), daten);
+        c->setObjectName(QString::fromUtf8(box.name));
+        const auto f = box.flag;
         connect(c, &QCheckBox::toggled, this, [this, f](bool an) {
-            if (!zeichnet_) (*steuerung_).*f = an;
+            if (!zeichnet()) steuerung_->Flags.*f = an;
         });
-        raster->addWidget(c, 3 + i / 3, (i % 3) * 2, 1, 2);
+        const int platz = static_cast<int>(i);
+        raster->addWidget(c, 3 + platz / 3, (platz % 3) * 2, 1, 2);
         flags_[i] = c;
     }
     flags_[kReserve]->installEventFilter(this);
@@ -121,7 +110,7 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
     vermerk_ = new QPlainTextEdit(vermerkSeite);
     vermerk_->setObjectName(QStringLiteral("Vermerk"));
     connect(vermerk_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!zeichnet_) steuerung_->Vermerk = vermerk_->toPlainText().toStdString();
+        if (!zeichnet()) steuerung_->Vermerk = vermerk_->toPlainText().toStdString();
     });
     v->addWidget(vermerk_, 1);
     auto* hinweis = new QLabel(
@@ -133,18 +122,7 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
     seiten->addTab(vermerkSeite, QStringLiteral("Vermerk zum Spieler"));
     spalte->addWidget(seiten, 1);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
-    unten->addWidget(abbrechen);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->SpeichernClick(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->SpeichernClick(); }));
 
     // A league kept through the online service is only looked at.
     if (steuerung_->NurLesen) {
@@ -165,26 +143,10 @@ bool TSpielerEditieren::eventFilter(QObject* objekt, QEvent* e) {
             return true;
         }
     }
-    return QDialog::eventFilter(objekt, e);
+    return DialogAnsicht::eventFilter(objekt, e);
 }
 
-void TSpielerEditieren::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TSpielerEditieren::reject() {
-    Nach([this] { steuerung_->AbbrechenClick(); });
-}
-
-void TSpielerEditieren::Aktualisieren() {
-    zeichnet_ = true;
+void TSpielerEditieren::Zeichnen() {
     const SpielerEditieren& s = *steuerung_;
     TextSetzen(vorname_, s.Vorname);
     TextSetzen(nachname_, s.Nachname);
@@ -194,15 +156,15 @@ void TSpielerEditieren::Aktualisieren() {
     gebDatum_->setEnabled(s.GebDatumAktiv);
     if (!s.GebDatumAktiv)
         gebDatum_->setStyleSheet(
-            QStringLiteral("background-color: %1;").arg(QColor(QRgb(s.GebDatumFarbe)).name()));
+            QStringLiteral("background-color: %1;").arg(QFarbe(s.GebDatumFarbe).name()));
     spielerNr_->setEnabled(s.SpielerNrAktiv);
-    for (int i = 0; i < 9; ++i) flags_[i]->setChecked(s.*(kFlags[i].feld));
+    for (std::size_t i = 0; i < kSpielerFlagBoxen.size(); ++i)
+        flags_[i]->setChecked(s.Flags.*kSpielerFlagBoxen[i].flag);
     vereinswechsel_->setVisible(s.VereinswechselSichtbar);
     wechselHinweis_->setVisible(s.WechselHinweisSichtbar);
     vermerkHinweis_->setVisible(s.VermerkHinweisSichtbar);
     liveHinweis_->setVisible(s.LiveHinweisSichtbar);
     if (vermerk_->toPlainText() != QText(s.Vermerk)) vermerk_->setPlainText(QText(s.Vermerk));
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

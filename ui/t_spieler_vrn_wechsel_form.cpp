@@ -13,7 +13,10 @@ namespace zemo {
 
 TSpielerVrnWechselForm::TSpielerVrnWechselForm(std::unique_ptr<SpielerVrnWechselForm> steuerung,
                                                QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSpielerVrnWechselForm"));
     setWindowTitle(QText(steuerung_->Caption));
     auto* spalte = new QVBoxLayout(this);
@@ -33,8 +36,7 @@ TSpielerVrnWechselForm::TSpielerVrnWechselForm(std::unique_ptr<SpielerVrnWechsel
     auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
     abbrechen->setObjectName(QStringLiteral("Abbrechen"));
     abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
+    connect(abbrechen, &QPushButton::clicked, this, [this] { reject(); });
     auto* hilfe = new QToolButton(this);
     hilfe->setText(QStringLiteral("?"));
     hilfe->setObjectName(QStringLiteral("Hilfe"));
@@ -47,25 +49,6 @@ TSpielerVrnWechselForm::TSpielerVrnWechselForm(std::unique_ptr<SpielerVrnWechsel
     Aktualisieren();
 }
 
-void TSpielerVrnWechselForm::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TSpielerVrnWechselForm::reject() {
-    Nach([this] { steuerung_->AbbrechenClick(); });
-}
-
-void TSpielerVrnWechselForm::Aktualisieren() {
-    zeichnet_ = true;
-    teamBox_->setCurrentIndex(steuerung_->TeamBoxIndex);
-    zeichnet_ = false;
-}
+void TSpielerVrnWechselForm::Zeichnen() { teamBox_->setCurrentIndex(steuerung_->TeamBoxIndex); }
 
 }  // namespace zemo

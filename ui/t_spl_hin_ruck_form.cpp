@@ -12,7 +12,7 @@
 namespace zemo {
 
 TSplHinRuckForm::TSplHinRuckForm(std::unique_ptr<SplHinRuckForm> steuerung, QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(eltern, {}, {}), steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSplHinRuckForm"));
     setWindowTitle(QText(steuerung_->Titel));
     resize(820, 520);
@@ -41,7 +41,7 @@ TSplHinRuckForm::TSplHinRuckForm(std::unique_ptr<SplHinRuckForm> steuerung, QWid
             Nach([this, r, zeile] { steuerung_->ListeClick(r, zeile); });
         });
         connect(v.liste, &QListWidget::itemChanged, this, [this, r, i](QListWidgetItem* item) {
-            if (zeichnet_) return;
+            if (zeichnet()) return;
             const int zeile = spalten_[i].liste->row(item);
             const bool an = item->checkState() == Qt::Checked;
             Nach([this, r, zeile, an] { steuerung_->ListeClickCheck(r, zeile, an); });
@@ -74,52 +74,36 @@ TSplHinRuckForm::TSplHinRuckForm(std::unique_ptr<SplHinRuckForm> steuerung, QWid
     }
     spalte->addLayout(raster, 1);
 
-    auto* unten = new QHBoxLayout;
     auto* hilfe = new QToolButton(this);
     hilfe->setText(QStringLiteral("?"));
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
-    unten->addWidget(hilfe);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { accept(); });
-    spalte->addLayout(unten);
+    // Every change is taken at once: the back picture only closes.
+    spalte->addLayout(Fusszeile([this] { accept(); }, {hilfe}, false));
 
     steuerung_->FormShow();
     Aktualisieren();
 }
 
-void TSplHinRuckForm::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    Aktualisieren();
-}
-
-void TSplHinRuckForm::Aktualisieren() {
-    zeichnet_ = true;
+void TSplHinRuckForm::Zeichnen() {
     for (int i = 0; i < 3; ++i) {
         const SplHinRuckForm::Spalte& s = steuerung_->Spalten[i];
         SpaltenAnsicht& v = spalten_[i];
         v.box->setChecked(s.box);
-        v.liste->setEnabled(s.liste.aktiv);
-        v.hoch->setEnabled(s.hoch.aktiv);
-        v.runter->setEnabled(s.runter.aktiv);
+        v.liste->setEnabled(s.liste.Enabled);
+        v.hoch->setEnabled(s.hoch.Enabled);
+        v.runter->setEnabled(s.runter.Enabled);
         // Lines are changed in place: a tick's own item must outlive the redraw it causes.
         const int n = static_cast<int>(s.zeilen.size());
         for (int z = 0; z < n; ++z) {
-            QListWidgetItem* item = v.liste->item(z);
-            if (!item) {
-                item = new QListWidgetItem(v.liste);
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            }
-            const QString text = QText(s.zeilen[z].text);
-            if (item->text() != text) item->setText(text);
+            QListWidgetItem* item = ZeileSetzen(v.liste, z, s.zeilen[z].text);
+            const Qt::ItemFlags flags =
+                Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable;
+            if (item->flags() != flags) item->setFlags(flags);
             item->setCheckState(s.zeilen[z].angehakt ? Qt::Checked : Qt::Unchecked);
         }
         while (v.liste->count() > n) delete v.liste->takeItem(v.liste->count() - 1);
         v.liste->setCurrentRow(s.auswahl);
     }
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

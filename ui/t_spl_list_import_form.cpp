@@ -31,7 +31,10 @@ const MatrixInfo kMatrix[5] = {
 
 TSplListImportform::TSplListImportform(std::unique_ptr<SplListImportform> steuerung,
                                        QWidget* eltern)
-    : QDialog(eltern), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(
+          eltern, [this] { return steuerung_->Geschlossen; },
+          [this] { steuerung_->AbbrechenClick(); }),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TSplListImportform"));
     setWindowTitle(QText(steuerung_->Caption));
     resize(640, 520);
@@ -47,7 +50,7 @@ TSplListImportform::TSplListImportform(std::unique_ptr<SplListImportform> steuer
     memo_->setObjectName(QStringLiteral("Memo"));
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
     connect(memo_, &QPlainTextEdit::textChanged, this, [this] {
-        if (!zeichnet_) steuerung_->Memo = memo_->toPlainText().toStdString();
+        if (!zeichnet()) steuerung_->Memo = memo_->toPlainText().toStdString();
     });
     spalte->addWidget(memo_, 1);
 
@@ -72,49 +75,20 @@ TSplListImportform::TSplListImportform(std::unique_ptr<SplListImportform> steuer
     achtung->setStyleSheet(QStringLiteral("color: red;"));
     spalte->addWidget(achtung);
 
-    auto* unten = new QHBoxLayout;
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setObjectName(QStringLiteral("Abbrechen"));
-    abbrechen->setAutoDefault(false);
-    connect(abbrechen, &QPushButton::clicked, this,
-            [this] { Nach([this] { steuerung_->AbbrechenClick(); }); });
-    unten->addWidget(abbrechen);
     auto* hilfe = new QToolButton(this);
     hilfe->setText(QStringLiteral("?"));
     hilfe->setObjectName(QStringLiteral("Hilfe"));
     connect(hilfe, &QToolButton::clicked, this, [this] { steuerung_->HilfeClick(); });
-    unten->addWidget(hilfe);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this,
-            [this] { Nach([this] { steuerung_->ZurueckClick(); }); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile([this] { steuerung_->ZurueckClick(); }, {hilfe}));
 
     Aktualisieren();
     memo_->setFocus();
 }
 
-void TSplListImportform::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    emit geaendert();
-    if (steuerung_->geschlossen) {
-        QDialog::accept();
-        return;
-    }
-    Aktualisieren();
-}
-
-void TSplListImportform::reject() {
-    Nach([this] { steuerung_->AbbrechenClick(); });
-}
-
-void TSplListImportform::Aktualisieren() {
-    zeichnet_ = true;
+void TSplListImportform::Zeichnen() {
     const SplListImportform& s = *steuerung_;
     if (memo_->toPlainText() != QText(s.Memo)) memo_->setPlainText(QText(s.Memo));
     for (int i = 0; i < 5; ++i) matrix_[i]->setCurrentIndex(s.*(kMatrix[i].index));
-    zeichnet_ = false;
 }
 
 }  // namespace zemo

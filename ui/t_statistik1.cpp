@@ -32,7 +32,7 @@ QPushButton* Schalter(const QString& text, const QString& name, QWidget* eltern)
 
 }  // namespace
 
-TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a) {
+TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern) : DialogAnsicht(eltern, {}, {}), a_(a) {
     setObjectName(QStringLiteral("TStatistik1"));
     setWindowTitle(QStringLiteral("Statistiken"));
     resize(660, 480);
@@ -89,9 +89,7 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
     mitte->addWidget(panel, 1);
     spalte->addLayout(mitte, 1);
 
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { reject(); });
+    spalte->addLayout(Fusszeile({}, {}, false));
 
     KategorieClick(0);
 }
@@ -136,7 +134,7 @@ void TStatistik1::StatistikenErstellenClick() {
     ansicht->open();
 }
 
-void TStatistik1::Aktualisieren() {
+void TStatistik1::Zeichnen() {
     modi_->button(kIntern)->setChecked(true);
     kategorien_->button(kategorie_)->setChecked(true);
     const StatistikKategorie& k = StatistikKategorien()[static_cast<std::size_t>(kategorie_)];

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QButtonGroup>
-#include <QDialog>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "core/anwendung.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
@@ -14,7 +14,7 @@ class TInterneStat;
 
 // The statistics dialog: a mode, a category and one of its options; "Statistiken erstellen"
 // opens the internal view of the choice. Only the internal mode exists so far.
-class TStatistik1 : public QDialog {
+class TStatistik1 : public DialogAnsicht {
     Q_OBJECT
 public:
     TStatistik1(Anwendung& a, QWidget* eltern);
@@ -22,9 +22,9 @@ public:
     // The category that is down (index into the category table) and the chosen option.
     int Kategorie() const { return kategorie_; }
     int Option() const;
-    void Aktualisieren();
 
 private:
+    void Zeichnen() override;
     void ModusClick(int modus);
     void KategorieClick(int kategorie);
     void StatistikenErstellenClick();

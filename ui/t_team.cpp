@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
+#include "core/wochentag.h"
 #include "teams/ma_fu1.h"
 #include "teams/neu_team.h"
 #include "teams/neuer_spieler.h"
@@ -29,9 +30,6 @@ namespace zemo {
 
 namespace {
 
-const char* const kWochentage[7] = {"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
-                                    "Freitag", "Samstag",  "Sonntag"};
-
 QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(QString::fromUtf8(text), eltern);
     k->setObjectName(QString::fromUtf8(name));
@@ -45,37 +43,10 @@ QToolButton* Pfeil(Qt::ArrowType richtung, const char* name, QWidget* eltern) {
     return k;
 }
 
-void Zustand(QWidget* w, const Steuerung& s) {
-    w->setEnabled(s.aktiv);
-    w->setVisible(s.sichtbar);
-}
-
-QString Farbstil(std::uint32_t farbe) {
-    return QStringLiteral("color: %1;").arg(QColor(QRgb(farbe)).name());
-}
-
-// Items are changed in place where possible: a click's item must outlive the redraw the
-// click causes.
-QListWidgetItem* Zeile(QListWidget* liste, int i, const std::string& text) {
-    QListWidgetItem* item = liste->item(i);
-    if (!item) item = new QListWidgetItem(liste);
-    const QString t = QText(text);
-    if (item->text() != t) item->setText(t);
-    return item;
-}
-
-void ZeilenKuerzen(QListWidget* liste, int anzahl) {
-    while (liste->count() > anzahl) delete liste->takeItem(liste->count() - 1);
-}
-
-void ListeSetzen(QListWidget* liste, const std::vector<std::string>& zeilen) {
-    for (std::size_t i = 0; i < zeilen.size(); ++i) Zeile(liste, static_cast<int>(i), zeilen[i]);
-    ZeilenKuerzen(liste, static_cast<int>(zeilen.size()));
-}
-
 }  // namespace
 
-TTeam::TTeam(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a), steuerung_(a) {
+TTeam::TTeam(Anwendung& a, QWidget* eltern)
+    : DialogAnsicht(eltern, [this] { steuerung_.FormClose(); }), a_(a), steuerung_(a) {
     setObjectName(QStringLiteral("TTeam"));
     setWindowTitle(QText(steuerung_.Titel));
     resize(900, 600);
@@ -92,14 +63,12 @@ TTeam::TTeam(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a), steuerung_
     seiten_->addTab(SeiteTeamdaten(), QStringLiteral("Teamdaten"));
     seiten_->addTab(SeiteVermerke(), QStringLiteral("Vermerke"));
     connect(seiten_, &QTabWidget::currentChanged, this, [this](int i) {
-        if (!zeichnet_) steuerung_.Seite = seiten_->tabText(i).toStdString();
+        if (!zeichnet()) steuerung_.Seite = seiten_->tabText(i).toStdString();
     });
     mitte->addWidget(seiten_, 1);
     spalte->addLayout(mitte, 1);
 
-    ZurueckBild* zurueck = nullptr;
-    spalte->addWidget(ZurueckLeiste(zurueck, this));
-    connect(zurueck, &Bild::geklickt, this, [this] { Schliessen(); });
+    spalte->addLayout(Fusszeile({}, {}, false));
 }
 
 QWidget* TTeam::TeamSpalte() {
@@ -271,9 +240,9 @@ QWidget* TTeam::SeiteTeamdaten() {
     spieltag2_ = new QComboBox(teamdaten_);
     spieltag2_->setObjectName(QStringLiteral("Spieltag2"));
     spieltag2_->addItem(QString());
-    for (const char* tag : kWochentage) {
-        spieltag_->addItem(QString::fromUtf8(tag));
-        spieltag2_->addItem(QString::fromUtf8(tag));
+    for (int tag = 0; tag < 7; ++tag) {  // the stored match day counts from Monday
+        spieltag_->addItem(QText(WochentagName(tag)));
+        spieltag2_->addItem(QText(WochentagName(tag)));
     }
     connect(spieltag_, &QComboBox::activated, this,
             [this](int i) { Nach([this, i] { steuerung_.SpieltagChange(i); }); });
@@ -287,9 +256,8 @@ QWidget* TTeam::SeiteTeamdaten() {
         e->setMaxLength(5);
         connect(e, &QLineEdit::textEdited, this,
                 [this, aenderung](const QString& t) { (steuerung_.*aenderung)(t.toStdString()); });
-        connect(e, &QLineEdit::editingFinished, this, [this, verlassen] {
-            if (!zeichnet_ && !geschlossen_) Nach([this, verlassen] { (steuerung_.*verlassen)(); });
-        });
+        connect(e, &QLineEdit::editingFinished, this,
+                [this, verlassen] { Nach([this, verlassen] { (steuerung_.*verlassen)(); }); });
         return e;
     };
     zeit_ = zeitFeld("Zeit", &Team::ZeitChange, &Team::ZeitExit);
@@ -349,9 +317,9 @@ QWidget* TTeam::SeiteVermerke() {
         auto* m = new QPlainTextEdit(vermerke_);
         m->setObjectName(QString::fromUtf8(name));
         connect(m, &QPlainTextEdit::textChanged, this, [this, m, aenderung] {
-            if (zeichnet_) return;
+            if (zeichnet()) return;
             (steuerung_.*aenderung)(m->toPlainText().toStdString());
-            aenderungenUebernehmen_->setEnabled(steuerung_.AenderungenUebernehmen.aktiv);
+            aenderungenUebernehmen_->setEnabled(steuerung_.AenderungenUebernehmen.Enabled);
         });
         l->addWidget(m, 1);
         return m;
@@ -369,32 +337,24 @@ QWidget* TTeam::SeiteVermerke() {
 }
 
 bool TTeam::eventFilter(QObject* objekt, QEvent* e) {
-    if (objekt == kader_ && e->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(e)->key() == Qt::Key_Backspace) {
+    if (objekt != kader_ || e->type() != QEvent::KeyPress) return QDialog::eventFilter(objekt, e);
+    const int taste = static_cast<QKeyEvent*>(e)->key();
+    if (taste == Qt::Key_Backspace) {
         Nach([this] { steuerung_.SpielerLoeschenClick(); });
+        return true;
+    }
+    // The controller keeps the selection, so the arrow keys move it there, as a click does.
+    if (taste == Qt::Key_Up || taste == Qt::Key_Down) {
+        const int position = steuerung_.KaderPosition + (taste == Qt::Key_Up ? -1 : 1);
+        Nach([this, position] { steuerung_.KaderListeClick(position); });
+        if (QListWidgetItem* item = kader_->item(steuerung_.KaderPosition - 1))
+            kader_->scrollToItem(item);
         return true;
     }
     return QDialog::eventFilter(objekt, e);
 }
 
-void TTeam::Nach(const std::function<void()>& handler) {
-    if (zeichnet_) return;
-    handler();
-    Aktualisieren();
-}
-
-void TTeam::Unterdialog(QDialog* dialog) {
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    setEnabled(false);
-    dialog->setEnabled(true);
-    connect(dialog, SIGNAL(geaendert()), this, SLOT(Aktualisieren()));
-    connect(dialog, &QDialog::finished, this, [this] {
-        setEnabled(true);
-        steuerung_.FormActivate();
-        Aktualisieren();
-    });
-    dialog->open();
-}
+void TTeam::UnterdialogZu() { steuerung_.FormActivate(); }
 
 void TTeam::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
@@ -405,24 +365,14 @@ void TTeam::showEvent(QShowEvent* e) {
     Aktualisieren();
 }
 
-void TTeam::Schliessen() {
-    if (geschlossen_) return;
-    geschlossen_ = true;
-    steuerung_.FormClose();
-    QDialog::accept();
-}
-
-void TTeam::reject() { Schliessen(); }
-
-void TTeam::Aktualisieren() {
-    zeichnet_ = true;
+void TTeam::Zeichnen() {
     const Team& s = steuerung_;
     kopf_->setText(QText(s.Kopf));
-    kopf_->setStyleSheet(Farbstil(s.KopfFarbe) + QStringLiteral(" padding-bottom: 6px;"));
+    kopf_->setStyleSheet(Schriftfarbstil(s.KopfFarbe) + QStringLiteral(" padding-bottom: 6px;"));
 
-    ListeSetzen(teamListe_, s.TeamListe);
-    ListeSetzen(slotSpalte_, s.SlotSpalte);
-    teamListe_->setCurrentRow(s.TeamListeIndex);
+    ZeilenSetzen(teamListe_, s.TeamListe.Items);
+    ZeilenSetzen(slotSpalte_, s.SlotSpalte);
+    teamListe_->setCurrentRow(s.TeamListe.ItemIndex);
     Zustand(teamHoch_, s.TeamHoch);
     Zustand(teamRunter_, s.TeamRunter);
     Zustand(neuesTeam_, s.NeuesTeamKnopf);
@@ -436,13 +386,7 @@ void TTeam::Aktualisieren() {
     const int seite = s.Seite == "Teamdaten" ? 1 : s.Seite == "Vermerke" ? 2 : 0;
     seiten_->setCurrentIndex(seite);
 
-    for (std::size_t i = 0; i < s.Kader.size(); ++i) {
-        const KaderZeile& z = s.Kader[i];
-        QListWidgetItem* item = Zeile(kader_, static_cast<int>(i), z.text);
-        item->setForeground(QColor(QRgb(z.farbe)));
-        item->setBackground(QColor(QRgb(z.hintergrund)));
-    }
-    ZeilenKuerzen(kader_, static_cast<int>(s.Kader.size()));
+    ZeilenSetzen(kader_, s.Kader);
     Zustand(kader_, s.KaderListe);
     Zustand(spielerHoch_, s.SpielerHoch);
     Zustand(spielerRunter_, s.SpielerRunter);
@@ -456,7 +400,7 @@ void TTeam::Aktualisieren() {
     Zustand(sperrAendern_, s.SperrAendern);
     sperrZeile_->setText(QText(s.SperrZeile));
 
-    teamdaten_->setEnabled(s.TeamSteuerung.aktiv);
+    teamdaten_->setEnabled(s.TeamSteuerung.Enabled);
     spieltag_->setCurrentIndex(s.SpieltagIndex);
     spieltag2_->setCurrentIndex(s.Spieltag2Index);
     TextSetzen(zeit_, s.Zeit);
@@ -465,21 +409,20 @@ void TTeam::Aktualisieren() {
     zurueckgezogen_->setChecked(s.Zurueckgezogen);
     gestrichen_->setChecked(s.Gestrichen);
     verlegBefreit_->setChecked(s.VerlegBefreit);
-    zurueckgezogen_->setStyleSheet(Farbstil(s.ZurueckgezogenFarbe));
-    gestrichen_->setStyleSheet(Farbstil(s.GestrichenFarbe));
-    verlegBefreit_->setStyleSheet(Farbstil(s.VerlegBefreitFarbe));
+    zurueckgezogen_->setStyleSheet(Schriftfarbstil(s.ZurueckgezogenFarbe));
+    gestrichen_->setStyleSheet(Schriftfarbstil(s.GestrichenFarbe));
+    verlegBefreit_->setStyleSheet(Schriftfarbstil(s.VerlegBefreitFarbe));
     QStringList anschriften;
     for (const std::string& zeile : s.Anschriften) anschriften << QText(zeile);
     anschriften_->setText(anschriften.join(QLatin1Char('\n')));
     Zustand(anschriftenAendern_, s.AnschriftenAendern);
 
-    vermerke_->setEnabled(s.TeamSteuerung.aktiv);
+    vermerke_->setEnabled(s.TeamSteuerung.Enabled);
     if (vermerkOffiziell_->toPlainText() != QText(s.VermerkOffiziell))
         vermerkOffiziell_->setPlainText(QText(s.VermerkOffiziell));
     if (vermerkIntern_->toPlainText() != QText(s.VermerkIntern))
         vermerkIntern_->setPlainText(QText(s.VermerkIntern));
-    aenderungenUebernehmen_->setEnabled(s.AenderungenUebernehmen.aktiv);
-    zeichnet_ = false;
+    aenderungenUebernehmen_->setEnabled(s.AenderungenUebernehmen.Enabled);
 }
 
 }  // namespace zemo

@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,41 +12,32 @@
 #include <functional>
 
 #include "teams/team.h"
+#include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
 // "ZEMO - Teams und Spieler": the team list, the current team's roster, data and remarks.
-class TTeam : public QDialog {
+class TTeam : public DialogAnsicht {
     Q_OBJECT
 public:
     TTeam(Anwendung& a, QWidget* eltern);
 
     Team& steuerung() { return steuerung_; }
 
-public slots:
-    // Draws what the controller says; also while a sub-dialog changes the record.
-    void Aktualisieren();
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void reject() override;  // Escape and the title bar close as the back picture does
     bool eventFilter(QObject* objekt, QEvent* e) override;
 
 private:
+    void Zeichnen() override;
+    void UnterdialogZu() override;  // the roster is packed again
     QWidget* TeamSpalte();
     QWidget* SeiteSpieler();
     QWidget* SeiteTeamdaten();
     QWidget* SeiteVermerke();
-    // Runs a handler of the controller, then redraws.
-    void Nach(const std::function<void()>& handler);
-    // Shows a sub-dialog over this one; the roster is packed again when it closes.
-    void Unterdialog(QDialog* dialog);
-    void Schliessen();
 
     Anwendung& a_;
     Team steuerung_;
-    bool zeichnet_ = false;
-    bool geschlossen_ = false;
 
     QLabel* kopf_;
     QListWidget* teamListe_;

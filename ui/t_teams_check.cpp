@@ -29,8 +29,11 @@ QComboBox* Minimum(const char* name, QWidget* eltern) {
 
 }  // namespace
 
+// Every way out stores the three boxes.
 TTeamsCheck::TTeamsCheck(Anwendung& a, std::unique_ptr<TeamsCheck> steuerung, QWidget* eltern)
-    : QDialog(eltern), a_(a), steuerung_(std::move(steuerung)) {
+    : DialogAnsicht(eltern, [this] { steuerung_->FormClose(); }),
+      a_(a),
+      steuerung_(std::move(steuerung)) {
     setObjectName(QStringLiteral("TTeamsCheck"));
     resize(860, 600);
     auto* spalte = new QVBoxLayout(this);
@@ -63,41 +66,27 @@ TTeamsCheck::TTeamsCheck(Anwendung& a, std::unique_ptr<TeamsCheck> steuerung, QW
     boxen->setColumnMinimumWidth(1, 24);
     boxen->setColumnStretch(6, 1);
     const auto nach = [this](void (TeamsCheck::*handler)(int)) {
-        return [this, handler](int i) {
-            if (zeichnet_) return;
-            ((*steuerung_).*handler)(i);
-            Aktualisieren();
-        };
+        return
+            [this, handler](int i) { Nach([this, handler, i] { ((*steuerung_).*handler)(i); }); };
     };
     connect(runde_, &QComboBox::activated, this, nach(&TeamsCheck::RundeChange));
     connect(stammMin_, &QComboBox::activated, this, nach(&TeamsCheck::StammMinChange));
     connect(ersatzMin_, &QComboBox::activated, this, nach(&TeamsCheck::ErsatzMinChange));
     spalte->addLayout(boxen);
 
-    auto* unten = new QHBoxLayout;
     drucken_ = new QPushButton(QStringLiteral("Drucken"), this);
     drucken_->setObjectName(QStringLiteral("Drucken"));
     connect(drucken_, &QPushButton::clicked, this, [this] { Drucken(); });
 #ifndef ZEMO_DRUCKEN
     drucken_->setVisible(false);  // built without print support
 #endif
-    unten->addWidget(drucken_);
-    ZurueckBild* zurueck = nullptr;
-    unten->addWidget(ZurueckLeiste(zurueck, this), 1);
-    connect(zurueck, &Bild::geklickt, this, [this] { reject(); });
-    spalte->addLayout(unten);
+    spalte->addLayout(Fusszeile({}, {drucken_}, false));
 
     steuerung_->FormShow();
     Aktualisieren();
 }
 
-void TTeamsCheck::reject() {
-    steuerung_->FormClose();
-    QDialog::reject();
-}
-
-void TTeamsCheck::Aktualisieren() {
-    zeichnet_ = true;
+void TTeamsCheck::Zeichnen() {
     setWindowTitle(QText(steuerung_->Titel));
     runde_->setCurrentIndex(steuerung_->RundeIndex);
     stammMin_->setCurrentIndex(steuerung_->StammMinIndex);
@@ -105,7 +94,6 @@ void TTeamsCheck::Aktualisieren() {
     const QString text =
         QText(steuerung_->BerichtText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (bericht_->toPlainText() != text) bericht_->setPlainText(text);
-    zeichnet_ = false;
 }
 
 void TTeamsCheck::Drucken() {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QComboBox>
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
 
 #include "teams/teams_check.h"
+#include "ui/dialog_ansicht.h"
 
 #ifdef ZEMO_DRUCKEN
 class QPrinter;
@@ -15,27 +15,23 @@ class QPrinter;
 namespace zemo {
 
 // "Teamcheck": the report of one half with the two minimums; "Drucken" prints it.
-class TTeamsCheck : public QDialog {
+class TTeamsCheck : public DialogAnsicht {
     Q_OBJECT
 public:
     TTeamsCheck(Anwendung& a, std::unique_ptr<TeamsCheck> steuerung, QWidget* eltern);
 
     TeamsCheck& steuerung() { return *steuerung_; }
-    void Aktualisieren();
 #ifdef ZEMO_DRUCKEN
     // Prints the report on a printer already set up (the printer dialog's choice).
     bool BerichtDrucken(QPrinter& drucker);
 #endif
 
-protected:
-    void reject() override;  // every way of closing stores the three boxes
-
 private:
+    void Zeichnen() override;
     void Drucken();
 
     Anwendung& a_;
     std::unique_ptr<TeamsCheck> steuerung_;
-    bool zeichnet_ = false;
     QPlainTextEdit* bericht_;
     QComboBox* runde_;
     QComboBox* stammMin_;

@@ -58,7 +58,9 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
         name->open();
     });
     connect(laden, &QPushButton::clicked, this, [this] {
-        if (steuerung_.LigaLadenClick()) {
+        const bool geladen = steuerung_.LigaLadenClick();
+        emit ligaGewechselt();
+        if (geladen) {
             emit ligaBereit();
             accept();
         }

@@ -20,6 +20,7 @@ public:
 
 signals:
     void ligaBereit();         // a league was created or loaded
+    void ligaGewechselt();     // a load was tried: the league in memory may be another now
     void beendenGewuenscht();  // "ZEMO beenden"
     void creditsGewuenscht();
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -275,6 +276,38 @@ TEST_F(ZemoCliStatistik, TextausgabeMitKopfUndEinerZeileJeEintrag) {
     const auto b35 = Zeilen(Cli({"statistik", datei.string(), "--bericht", "35"}).aus);
     ASSERT_GE(b35.size(), 7u);
     EXPECT_EQ(b35[6], "Spielerbilanzen");
+}
+
+// The list of reports is the statistics dialog's: each category with its options, numbered
+// through, and each number opens the report of its option.
+TEST_F(ZemoCliStatistik, BerichtslisteNachDenKategorienDesDialogs) {
+    const Lauf liste = Cli({"statistik", datei.string()});
+    EXPECT_EQ(liste.code, 2);
+    const auto z = Zeilen(liste.fehler);
+    const auto nach = [&](const std::string& zeile) {
+        const auto i = std::find(z.begin(), z.end(), zeile);
+        return i == z.end() || i + 1 == z.end() ? std::string("fehlt: " + zeile) : *(i + 1);
+    };
+    EXPECT_EQ(nach("Tabelle"), "   1  Tabelle");
+    EXPECT_EQ(nach("  17  Spielplan Rückrunde nach Teams sortiert"), "Anschriften");
+    EXPECT_EQ(nach("Anschriften"), "  18  Anschriften") << "a category without options";
+    EXPECT_EQ(nach("Einzel Rangliste"), "  19  Gesamt");
+    EXPECT_EQ(nach("Doppel Rangliste"), "  28  Gesamt");
+    EXPECT_EQ(z.back(), "  49  Durchschnittsalter");
+    EXPECT_EQ(std::count(z.begin(), z.end(), "Kastentabelle"), 0) << "not an internal report";
+
+    const struct {
+        const char* nr;
+        const char* titel;
+    } berichte[] = {{"18", "Komplettes Anschriftenverzeichnis"},
+                    {"28", "Doppel-Rangliste"},
+                    {"31", "Doppel-Rangliste"},
+                    {"49", "Durchschnittsalter"}};
+    for (const auto& b : berichte) {
+        const auto aus = Zeilen(Cli({"statistik", datei.string(), "--bericht", b.nr}).aus);
+        ASSERT_GE(aus.size(), 7u) << b.nr;
+        EXPECT_EQ(aus[6], b.titel) << b.nr;
+    }
 }
 
 TEST_F(ZemoCliStatistik, FalscheWerteUndKaputteDatei) {

@@ -677,25 +677,82 @@ TEST_F(Konvertierung, G4JedesSpielBekommtDasSystemDerLiga) {
     EXPECT_EQ(u.liga().Einstellungen.LetzteHinSpiel, 6);
 }
 
-TEST_F(Konvertierung, EineVorhandeneAltDateiWirdNieUeberschrieben) {
+TEST_F(Konvertierung, EineAndereAltDateiBleibtUndDieKopieBekommtDieNaechsteNummer) {
+    VorherigeLiga();
+    const std::string alt = AlteLiga(7, 2019).b;
+    DateiSchreiben(Datei("Liga.Lga"), alt);
+    DateiSchreiben(Datei("Liga.alt"), "eine andere Sicherung");
+    DateiSchreiben(Datei("Liga.1.alt"), "noch eine Sicherung");
+    u.benutzer.antworten.push_back(Antwort::Ja);
+    EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Konvertiert);
+    EXPECT_EQ(DateiInhalt(Datei("Liga.alt")), "eine andere Sicherung");
+    EXPECT_EQ(DateiInhalt(Datei("Liga.1.alt")), "noch eine Sicherung");
+    EXPECT_EQ(DateiInhalt(Datei("Liga.2.alt")), alt);
+    EXPECT_EQ(fs::file_size(Datei("Liga.Lga")), kLigaGroesse);
+    EXPECT_EQ(u.liga().Einstellungen.Saison.get(), 2019);
+    ASSERT_EQ(u.benutzer.protokoll.size(), 3u);
+    EXPECT_EQ(u.benutzer.protokoll[1].art, MeldungsArt::Information);
+    EXPECT_EQ(
+        u.benutzer.texte(),
+        (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[7]),
+                                  "Die alte Datei wurde unter \"" + Datei("Liga.2.alt").string() +
+                                      "\" aufbewahrt,\rda \"Liga.alt\" bereits eine "
+                                      "andere Datei enthält.",
+                                  kKonvertiert}));
+}
+
+TEST_F(Konvertierung, EineKopieGenauDieserDateiGiltAlsAufbewahrt) {
+    struct Fall {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> vorher;  // copies already there
+        std::string aufbewahrt;                                   // where the old bytes are
+        bool gemeldet;
+    };
+    const std::string alt = AlteLiga(6, 2015).b;
+    const Fall faelle[] = {
+        {"the plain copy", {{"Liga.alt", alt}}, "Liga.alt", false},
+        {"a numbered copy", {{"Liga.alt", "anders"}, {"Liga.1.alt", alt}}, "Liga.1.alt", true},
+        {"a gap", {{"Liga.alt", "anders"}, {"Liga.2.alt", alt}}, "Liga.1.alt", true},
+    };
+    for (const Fall& f : faelle) {
+        for (const char* n : {"Liga.alt", "Liga.1.alt", "Liga.2.alt"}) fs::remove(Datei(n));
+        DateiSchreiben(Datei("Liga.Lga"), alt);
+        for (const auto& [name, inhalt] : f.vorher) DateiSchreiben(Datei(name), inhalt);
+        u.benutzer.protokoll.clear();
+        u.benutzer.antworten = {Antwort::Ja};
+        EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Konvertiert) << f.name;
+        EXPECT_EQ(DateiInhalt(Datei(f.aufbewahrt)), alt) << f.name;
+        for (const auto& [name, inhalt] : f.vorher)
+            EXPECT_EQ(DateiInhalt(Datei(name)), inhalt) << f.name << " " << name;
+        EXPECT_EQ(u.benutzer.protokoll.size(), f.gemeldet ? 3u : 2u) << f.name;
+    }
+}
+
+TEST_F(Konvertierung, EinVerweisAlsAltDateiIstKeineKopie) {
+    const std::string alt = AlteLiga(5, 2012).b;
+    DateiSchreiben(Datei("Liga.Lga"), alt);
+    fs::create_symlink(Datei("Liga.Lga"), Datei("Liga.alt"));
+    u.benutzer.antworten.push_back(Antwort::Ja);
+    EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Konvertiert);
+    EXPECT_TRUE(fs::is_symlink(Datei("Liga.alt")));
+    EXPECT_EQ(DateiInhalt(Datei("Liga.1.alt")), alt);
+}
+
+TEST_F(Konvertierung, OhneFreienKopienamenBleibtAllesWieEsWar) {
     VorherigeLiga();
     const std::string vorher = LigaBytes(u.liga());
     const std::string alt = AlteLiga(7, 2019).b;
     DateiSchreiben(Datei("Liga.Lga"), alt);
-    DateiSchreiben(Datei("Liga.alt"), "eine andere Sicherung");
+    DateiSchreiben(Datei("Liga.alt"), "belegt");
+    for (int n = 1; n <= 99; ++n)
+        DateiSchreiben(Datei("Liga." + std::to_string(n) + ".alt"), "belegt");
     u.benutzer.antworten.push_back(Antwort::Ja);
     EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Fehlgeschlagen);
-    EXPECT_EQ(u.benutzer.texte(),
-              (std::vector<std::string>{KonvertierungsFrage(kAlteFormate[7]), kSpeicherFehler}));
-    EXPECT_EQ(DateiInhalt(Datei("Liga.alt")), "eine andere Sicherung");
+    EXPECT_EQ(u.benutzer.letzterText(), kSpeicherFehler);
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
     EXPECT_EQ(DateiInhalt(Datei("Liga.Lga")), alt);
+    EXPECT_FALSE(fs::exists(Datei("Liga.100.alt")));
     EXPECT_TRUE(LigaBytes(u.liga()) == vorher) << "the league in memory stays";
-
-    // A copy of exactly this file counts as kept.
-    DateiSchreiben(Datei("Liga.alt"), alt);
-    u.benutzer.antworten.push_back(Antwort::Ja);
-    EXPECT_EQ(Laden(Datei("Liga.Lga")), LadeErgebnis::Konvertiert);
-    EXPECT_EQ(DateiInhalt(Datei("Liga.alt")), alt);
 }
 
 TEST_F(Konvertierung, MisslungenesSchreibenLaesstDieAlteDateiGanz) {

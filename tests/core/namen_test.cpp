@@ -29,6 +29,28 @@ TEST(TeamNrText, TabelleUndZusatz) {
     EXPECT_EQ(MitTeamZusatz(u.liga(), "TSV", 3), "TSV (3)");
 }
 
+// The labels messages and lists build from a name and the team number, in both numbering
+// styles; a damaged team number beyond the table adds no numeral.
+TEST(TeamNrText, BezeichnungenMitNumeral) {
+    struct Fall {
+        int nummerierung, nr;
+        const char* mitNumeral;  // MitTeamNumeral
+        const char* abZwei;      // TeamNumeralAbZwei
+        const char* ersatz;      // ErsatzCode for position 6
+    };
+    for (const Fall f : {Fall{0, 1, "TSV", "", "I/6"}, Fall{0, 2, "TSV II", "II", "II/6"},
+                         Fall{0, 14, "TSV XIV", "XIV", "XIV/6"}, Fall{1, 1, "TSV", "", "1/6"},
+                         Fall{1, 3, "TSV 3", "3", "3/6"}, Fall{0, 16, "TSV ", "", "/6"},
+                         Fall{0, 0, "TSV", "", "/6"}}) {
+        SCOPED_TRACE(std::to_string(f.nummerierung) + " / " + std::to_string(f.nr));
+        test::Umgebung u;
+        u.liga().Einstellungen.Nummerierung = static_cast<u8>(f.nummerierung);
+        EXPECT_EQ(MitTeamNumeral(u.liga(), "TSV", f.nr), f.mitNumeral);
+        EXPECT_EQ(TeamNumeralAbZwei(u.liga(), f.nr), f.abZwei);
+        EXPECT_EQ(ErsatzCode(u.liga(), f.nr, 6), f.ersatz);
+    }
+}
+
 TEST(SpielerName, NachDerNamensfolgeDerLiga) {
     test::Umgebung u;
     LigaDaten& l = u.liga();

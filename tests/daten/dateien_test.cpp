@@ -89,9 +89,9 @@ TEST(Datendateien, StylesheetDefiniertAlleKlassen) {
 // folders.
 TEST(Programmordner, HaeltDieDatenUndDieArbeitsordner) {
     const fs::path ordner = ZEMO_PROGRAMM_DIR;
-    for (const char* datei :
-         {"Files/SplSystem.ssy", "Files/Original.Par", "Files/Test.Lga", "HTML/Style.css",
-          "HTML/Vorlage/Style.css", "HTML/Vorlage/index.htm", "Templates/README.txt"}) {
+    for (const char* datei : {"Files/SplSystem.ssy", "Files/Original.Par", "Files/Test.Lga",
+                              "Files/Hersteller.ini", "HTML/Style.css", "HTML/Vorlage/Style.css",
+                              "HTML/Vorlage/index.htm", "Templates/README.txt"}) {
         SCOPED_TRACE(datei);
         ASSERT_TRUE(fs::is_regular_file(ordner / datei));
         EXPECT_TRUE(DateiInhalt(ordner / datei) == DateiInhalt(Quelldatei(datei)));

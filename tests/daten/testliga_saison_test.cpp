@@ -315,7 +315,7 @@ TEST_F(TestligaSaison, TabelleGehtAuf) {
         });
         EXPECT_EQ(gezaehlt, spieleJeRunde[runde] * 5);
 
-        r.TabelleBerechnen(runde, 0);
+        r.TabelleBerechnen({.runde = static_cast<Runde>(runde)});
         ASSERT_EQ(r.RangAnzahl, 10);
         TabellenZeile summe;
         std::set<int> punkte;
@@ -358,9 +358,9 @@ TEST_F(TestligaSaison, TabelleGehtAuf) {
 
         // Home and away tables make up the total.
         const auto gesamt = r.Tabelle;
-        r.TabelleBerechnen(runde, 1);
+        r.TabelleBerechnen({.runde = static_cast<Runde>(runde), .art = TabellenArt::Heim});
         const auto heim = r.Tabelle;
-        r.TabelleBerechnen(runde, 2);
+        r.TabelleBerechnen({.runde = static_cast<Runde>(runde), .art = TabellenArt::Auswaerts});
         for (int t = 1; t <= 10; ++t) {
             EXPECT_EQ(heim[t].Spiele + r.Tabelle[t].Spiele, gesamt[t].Spiele);
             EXPECT_EQ(heim[t].SpieleGewonnen + r.Tabelle[t].SpieleGewonnen,

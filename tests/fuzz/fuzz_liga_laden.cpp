@@ -24,8 +24,9 @@ using namespace zemo;
 class BitBenutzer final : public SkriptBenutzer {
 public:
     bool ja = false;
-    Antwort Frage(std::string_view text, Knoepfe) override {
-        protokoll.push_back({MeldungsArt::Frage, std::string(text)});
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override {
+        protokoll.push_back({art, std::string(text), knoepfe});
         return ja ? Antwort::Ja : Antwort::Nein;
     }
 };

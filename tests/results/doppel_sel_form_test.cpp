@@ -127,7 +127,7 @@ TEST_F(Doppelauswahl, AnzeigeUndBlaettern) {
     EXPECT_EQ(f.Seiten[1].Position, "1/2");  // the other side did not move
 
     const auto ergebnis = f.ZurueckClick();
-    EXPECT_FALSE(f.Offen);
+    EXPECT_TRUE(f.Geschlossen);
     EXPECT_EQ(ergebnis[0], (DoppelAufstellung{{{1, 3}, {2, 4}, {5, 6}}}));
     EXPECT_EQ(ergebnis[1], (DoppelAufstellung{{{11, 12}, {13, 14}, {15, 16}}}));
     EXPECT_TRUE(u.benutzer.protokoll.empty());

@@ -8,28 +8,11 @@
 
 #include "core/liga_daten.h"
 #include "core/zahlen.h"
+#include "hilfe/system_bau.h"
 #include "hilfe/testhilfe.h"
 #include "teams/liga_bau.h"
 
 namespace zemo::test {
-
-// System n of the catalogue, put together from its games.
-inline void SystemSetzen(SystemKatalog& k, int n, const std::string& name, const std::string& kurz,
-                         const std::vector<int>& heim, const std::vector<int>& gast, int spieler,
-                         int doppel, int sieg, int mindest = 0, int bilanz = 2) {
-    Spielsystem& s = *k.system(n);
-    s = Spielsystem{};
-    s.Name.set(name);
-    s.Kurzname.set(kurz);
-    for (std::size_t i = 0; i < heim.size(); ++i) s.HeimPos[i] = static_cast<u8>(heim[i]);
-    for (std::size_t i = 0; i < gast.size(); ++i) s.GastPos[i] = static_cast<u8>(gast[i]);
-    s.AnzahlSpiele = static_cast<u8>(heim.size());
-    s.AnzahlSpieler = static_cast<u8>(spieler);
-    s.AnzahlDoppel = static_cast<u8>(doppel);
-    s.Siegpunkt = static_cast<u8>(sieg);
-    s.Mindestspiele = static_cast<u8>(mindest);
-    s.Bilanzwertung = static_cast<u8>(bilanz);
-}
 
 inline void Spieler(LigaDaten& l, int p, const std::string& vorname, const std::string& nachname,
                     int t, int k, int kind = 0, const std::string& code = "") {
@@ -64,11 +47,31 @@ struct SpielBau {
     SkriptBenutzer& b = u.benutzer;
 
     SpielBau() {
-        SystemSetzen(a.katalog, 1, "Sechser", "D-E", {11, 12, 13, 1, 2, 3, 4, 5, 6},
-                     {11, 12, 13, 1, 2, 3, 4, 5, 6}, 6, 3, 5);
-        SystemSetzen(a.katalog, 2, "Vierer", "D-E", {11, 12, 1, 2, 3, 4}, {11, 12, 1, 2, 3, 4}, 4,
-                     2, 4);
-        SystemSetzen(a.katalog, 3, "Kurz", "D-E", {11, 1, 2}, {11, 1, 2}, 2, 1, 2, 3);
+        // Every game meets the same position of the other side.
+        SystemEintragen(
+            a, 1,
+            {.name = "Sechser",
+             .spiele =
+                 {{11, 11}, {12, 12}, {13, 13}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}},
+             .spieler = 6,
+             .doppel = 3,
+             .siegpunkt = 5,
+             .kurz = "D-E"});
+        SystemEintragen(a, 2,
+                        {.name = "Vierer",
+                         .spiele = {{11, 11}, {12, 12}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
+                         .spieler = 4,
+                         .doppel = 2,
+                         .siegpunkt = 4,
+                         .kurz = "D-E"});
+        SystemEintragen(a, 3,
+                        {.name = "Kurz",
+                         .spiele = {{11, 11}, {1, 1}, {2, 2}},
+                         .spieler = 2,
+                         .doppel = 1,
+                         .siegpunkt = 2,
+                         .mindest = 3,
+                         .kurz = "D-E"});
 
         LigaEinstellungen& E = L.Einstellungen;
         E.DateiName.set("Testliga");

@@ -218,7 +218,7 @@ TEST_F(SpielEigSpeichernTest, FelderUndBestaetigung) {
     auto d = Oeffnen(1, 1);
     EXPECT_FALSE(d->Bestaetigt);
     EXPECT_EQ(d->SpielNrPrefix, "KL-");
-    EXPECT_TRUE(d->SpielNrBox.aktiv);
+    EXPECT_TRUE(d->SpielNrBox.Enabled);
     d->SpielNrChange("1234");
     d->Bestaetigt = true;
     d->VerlegtUnbekannt = d->SpielstaetteGewechselt = d->NichtAngetreten = true;
@@ -240,7 +240,7 @@ TEST_F(SpielEigSpeichernTest, FelderUndBestaetigung) {
     L.Einstellungen.SpielNrAnzeigen = 0;
     d = Oeffnen(1, 1);
     EXPECT_TRUE(d->Bestaetigt);
-    EXPECT_FALSE(d->SpielNrBox.aktiv);
+    EXPECT_FALSE(d->SpielNrBox.Enabled);
     EXPECT_EQ(d->SpielNr, "");
     d->Bestaetigt = false;
     d->Zuruck2Click();
@@ -422,7 +422,7 @@ TEST_F(SpielEigSpeichernTest, JaOeffnetDenDialogLeerFuerDieNaechstePaarung) {
     EXPECT_EQ(d->HeimIndex, 0);
     EXPECT_EQ(d->GastIndex, 0);
     EXPECT_EQ(d->MeldekopfHIndex, 0);
-    EXPECT_FALSE(d->Speichern.sichtbar);
+    EXPECT_FALSE(d->Speichern.Visible);
     EXPECT_EQ(d->Datum, DatumWert(2026, 4, 18));
     // A second dialog starts on that date as well.
     EXPECT_EQ(Oeffnen(1, 0)->Datum, DatumWert(2026, 4, 18));
@@ -586,8 +586,8 @@ TEST_F(SpielEigSpeichernTest, GebuehrMeldetBefreiteUndGibtDenBriefAlsDaten) {
 TEST_F(SpielEigSpeichernTest, BerichtWirdGespeichertGeladenUndGeloescht) {
     const fs::path datei = a.pfade.Pfad_Bericht / "Testliga" / "1_1.txt";
     auto d = Oeffnen(1, 1);
-    EXPECT_FALSE(d->BerichtLoeschen.aktiv);
-    EXPECT_TRUE(d->BerichtMemo.aktiv);
+    EXPECT_FALSE(d->BerichtLoeschen.Enabled);
+    EXPECT_TRUE(d->BerichtMemo.Enabled);
     d->BerichtText = "Zeile 1\nGrüße";
     b.protokoll.clear();
     d->BerichtSpeichernClick();
@@ -595,11 +595,11 @@ TEST_F(SpielEigSpeichernTest, BerichtWirdGespeichertGeladenUndGeloescht) {
     EXPECT_EQ(test::DateiInhalt(datei),
               "Zeile 1\r\nGr\xFC\xDF"
               "e\r\n");
-    EXPECT_TRUE(d->BerichtLoeschen.aktiv);
+    EXPECT_TRUE(d->BerichtLoeschen.Enabled);
 
     d = Oeffnen(1, 1);
     EXPECT_EQ(d->BerichtText, "Zeile 1\nGrüße");
-    EXPECT_TRUE(d->BerichtLoeschen.aktiv);
+    EXPECT_TRUE(d->BerichtLoeschen.Enabled);
     b.protokoll.clear();
     b.antworten = {Antwort::Nein, Antwort::Ja};
     d->BerichtLoeschenClick();
@@ -608,7 +608,7 @@ TEST_F(SpielEigSpeichernTest, BerichtWirdGespeichertGeladenUndGeloescht) {
     EXPECT_EQ(texte(), (std::vector<std::string>{kBerichtLoeschen, kBerichtLoeschen}));
     EXPECT_FALSE(fs::exists(datei));
     EXPECT_EQ(d->BerichtText, "");
-    EXPECT_FALSE(d->BerichtLoeschen.aktiv);
+    EXPECT_FALSE(d->BerichtLoeschen.Enabled);
 
     // A file that went away meanwhile.
     d->BerichtText = "x";
@@ -628,7 +628,7 @@ TEST_F(SpielEigSpeichernTest, BerichtBleibtImBerichtOrdner) {
     d->BerichtSpeichernClick();
     EXPECT_EQ(texte(), std::vector<std::string>{kBerichtNichtGespeichert});
     EXPECT_FALSE(fs::exists(a.pfade.Pfad_Bericht.parent_path() / "Fremd"));
-    EXPECT_FALSE(d->BerichtLoeschen.aktiv);
+    EXPECT_FALSE(d->BerichtLoeschen.Enabled);
 }
 
 TEST_F(SpielEigSpeichernTest, NeuePaarungHatKeinenBericht) {

@@ -38,12 +38,12 @@ TEST_F(SpielEigTest, VorhandenesSpielOeffnetVollUndZeigtAufstellungBeiStatus3) {
               (std::vector<std::string>{"", "TTC Nord", "SV Süd", "TTC Nord (II)", "Post SV"}));
     EXPECT_EQ(d->HeimIndex, 1);
     EXPECT_EQ(d->GastIndex, 2);
-    EXPECT_FALSE(d->HeimVrnBox.aktiv);
-    EXPECT_FALSE(d->AuswVrnBox.aktiv);
-    EXPECT_TRUE(d->Speichern.sichtbar);
-    EXPECT_TRUE(d->SpielLoeschen.aktiv);
-    EXPECT_TRUE(d->HeimrechtTauschen.aktiv);
-    EXPECT_TRUE(d->ErgebnisLoeschen.sichtbar);
+    EXPECT_FALSE(d->HeimVrnBox.Enabled);
+    EXPECT_FALSE(d->AuswVrnBox.Enabled);
+    EXPECT_TRUE(d->Speichern.Visible);
+    EXPECT_TRUE(d->SpielLoeschen.Enabled);
+    EXPECT_TRUE(d->HeimrechtTauschen.Enabled);
+    EXPECT_TRUE(d->ErgebnisLoeschen.Visible);
     EXPECT_EQ(d->Datum, DatumWert(2025, 10, 4));
     EXPECT_EQ(d->Wochentag, "Samstag,");
     EXPECT_EQ(d->UhrZeit, "20:00");
@@ -97,15 +97,15 @@ TEST_F(SpielEigTest, NeuePaarungOeffnetLeerMitHeutigemDatum) {
     EXPECT_EQ(d->Datum, DatumWert(2026, 3, 15));
     EXPECT_EQ(d->DatumMin, DatumWert(2025, 1, 1));
     EXPECT_EQ(d->DatumMax, DatumWert(2026, 12, 31));
-    EXPECT_TRUE(d->HeimVrnBox.aktiv);
-    EXPECT_TRUE(d->AuswVrnBox.aktiv);
+    EXPECT_TRUE(d->HeimVrnBox.Enabled);
+    EXPECT_TRUE(d->AuswVrnBox.Enabled);
     EXPECT_EQ(d->HeimIndex, 0);
     EXPECT_EQ(d->GastIndex, 0);
-    EXPECT_FALSE(d->SpielLoeschen.aktiv);
-    EXPECT_FALSE(d->HeimrechtTauschen.aktiv);
-    EXPECT_FALSE(d->ErgebnisLoeschen.sichtbar);
-    EXPECT_FALSE(d->BerichtMemo.aktiv);
-    EXPECT_FALSE(d->Speichern.sichtbar);
+    EXPECT_FALSE(d->SpielLoeschen.Enabled);
+    EXPECT_FALSE(d->HeimrechtTauschen.Enabled);
+    EXPECT_FALSE(d->ErgebnisLoeschen.Visible);
+    EXPECT_FALSE(d->BerichtMemo.Enabled);
+    EXPECT_FALSE(d->Speichern.Visible);
     EXPECT_EQ(d->KampflosIndex, 0);
     d->TabClick(kSeiteAufstellung);
     EXPECT_EQ(texte(), std::vector<std::string>{kBereichGesperrt});
@@ -229,16 +229,16 @@ TEST_F(SpielEigTest, HeimteamDerNeuenPaarungSetztZeitUndSpieltag) {
     EXPECT_EQ(d->UhrZeit, "19:30");
     EXPECT_EQ(d->Datum, DatumWert(2026, 3, 13));
     EXPECT_EQ(d->Wochentag, "Freitag,");
-    EXPECT_FALSE(d->Speichern.sichtbar);
+    EXPECT_FALSE(d->Speichern.Visible);
     d->AuswVrnBoxChange(2);  // the same team: the list changed last goes blank
     EXPECT_EQ(d->GastIndex, 0);
-    EXPECT_FALSE(d->Speichern.sichtbar);
+    EXPECT_FALSE(d->Speichern.Visible);
     d->AuswVrnBoxChange(3);
-    EXPECT_TRUE(d->Speichern.sichtbar);
+    EXPECT_TRUE(d->Speichern.Visible);
     d->HeimVrnBoxChange(3);
     EXPECT_EQ(d->HeimIndex, 0);
     EXPECT_EQ(d->GastIndex, 3);
-    EXPECT_FALSE(d->Speichern.sichtbar);
+    EXPECT_FALSE(d->Speichern.Visible);
 }
 
 // --- rosters --------------------------------------------------------------------------------

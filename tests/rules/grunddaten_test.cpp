@@ -13,8 +13,6 @@
 namespace zemo {
 namespace {
 
-using rules::Taste;
-
 const std::string kSaisonHinweis =
     "Achtung ! Durch das Ändern des Saisonjahres müssen sie auch\r"
     "das Datum bei allen Paarungen anpassen !";
@@ -127,7 +125,7 @@ TEST_F(GrunddatenTest, OeffnenZeigtJedesFeldDesDatensatzes) {
     EXPECT_EQ(g->Caption, "ZEMO - Stammdaten");
     EXPECT_EQ(g->Seiten[g->Seite], "Ligadaten");
     EXPECT_EQ(g->Fokus, "Liga");
-    EXPECT_TRUE(g->Offen);
+    EXPECT_FALSE(g->Geschlossen);
     EXPECT_TRUE(g->SaisonSpinVisible);
     EXPECT_TRUE(b.protokoll.empty());
 }
@@ -266,13 +264,15 @@ TEST_F(GrunddatenTest, JedesSteuerelementLandetBeimSchliessenInSeinemFeld) {
         Grunddaten g(frisch.a());
         g.FormShow();
         f.aendern(g);
-        ASSERT_TRUE(g.FormClose());
+        g.FormClose();
+        ASSERT_TRUE(g.Geschlossen);
         f.pruefen(frisch.liga().Einstellungen);
-        EXPECT_FALSE(g.Offen);
+        EXPECT_TRUE(g.Geschlossen);
         // And back: a new opening shows the stored value in the same control.
         const std::string vorher = LigaBytes(frisch.liga());
         g.FormShow();
-        ASSERT_TRUE(g.FormClose());
+        g.FormClose();
+        ASSERT_TRUE(g.Geschlossen);
         EXPECT_EQ(LigaBytes(frisch.liga()), vorher);
     }
 }
@@ -282,7 +282,8 @@ TEST_F(GrunddatenTest, TexteWerdenAufIhreFeldgroesseGekuerzt) {
     auto g = Oeffnen();
     g->Liga.Text = std::string(70, 'L');
     g->LMobil.Text = "01234567890123456789";
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.Liga.get(), std::string(60, 'L'));
     EXPECT_EQ(e.Staffelleiter.Mobil.get(), "012345678901234");
 }
@@ -291,7 +292,8 @@ TEST_F(GrunddatenTest, ZweiwertigeBoxenZeigenJedenWertUngleichNullAlsZweitenEint
     e.SplNamen = 7;
     auto g = Oeffnen();
     EXPECT_EQ(g->SplNamenBox.ItemIndex, 1);
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.SplNamen, 1);
 }
 
@@ -305,7 +307,8 @@ TEST_F(GrunddatenTest, WertOhneEintragBleibtBeimSchliessenErhalten) {
     auto g = Oeffnen();
     EXPECT_EQ(g->PersHTMLBox.ItemIndex, -1);
     EXPECT_EQ(g->PunkteBox.ItemIndex, -1);
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.PersHTML, 9);
     EXPECT_EQ(e.Punkte, 0);
     EXPECT_EQ(e.TabSort, 12);
@@ -323,7 +326,8 @@ TEST_F(GrunddatenTest, BasispunkteAusDemEditText) {
         SCOPED_TRACE(f.text);
         auto g = Oeffnen();
         g->QuotientBasisEdit.Text = f.text;
-        ASSERT_TRUE(g->FormClose());
+        g->FormClose();
+        ASSERT_TRUE(g->Geschlossen);
         EXPECT_EQ(e.QuotientBasis.get(), f.erwartet);
     }
 }
@@ -332,7 +336,8 @@ TEST_F(GrunddatenTest, SchliessenSchreibtDieAutosaveKopie) {
     auto g = Oeffnen();
     g->Liga.setzen("Kreisklasse");
     ASSERT_FALSE(std::filesystem::exists(u.Autosave()));
-    ASSERT_TRUE(g->ZuruckClick());
+    g->ZuruckClick();
+    ASSERT_TRUE(g->Geschlossen);
     ASSERT_TRUE(std::filesystem::exists(u.Autosave()));
     EXPECT_EQ(test::DateiInhalt(u.Autosave()), LigaBytes(u.liga()));
 }
@@ -347,10 +352,11 @@ TEST_F(GrunddatenTest, FaktorOhneZahlHaeltDenDialogOffen) {
     g->QuotPosEdit.setzen("1,5");
     g->LName.setzen("Meier");
 
-    EXPECT_FALSE(g->FormClose());
+    g->FormClose();
+    EXPECT_FALSE(g->Geschlossen);
     EXPECT_EQ(b.letzterText(), "'0.04' ist kein gültiger Gleitkommawert");
     EXPECT_EQ(b.protokoll.back().art, MeldungsArt::Fehler);
-    EXPECT_TRUE(g->Offen);
+    EXPECT_FALSE(g->Geschlossen);
     EXPECT_EQ(g->Fokus, "QuotSiegEdit");
     // What comes before the factor is stored, what comes after is not, nothing is saved.
     EXPECT_EQ(e.Liga.get(), "Neue Liga");
@@ -361,8 +367,9 @@ TEST_F(GrunddatenTest, FaktorOhneZahlHaeltDenDialogOffen) {
     EXPECT_FALSE(std::filesystem::exists(u.Autosave()));
 
     g->QuotSiegEdit.setzen("0,05");
-    EXPECT_TRUE(g->FormClose());
-    EXPECT_FALSE(g->Offen);
+    g->FormClose();
+    EXPECT_TRUE(g->Geschlossen);
+    EXPECT_TRUE(g->Geschlossen);
     EXPECT_DOUBLE_EQ(e.QuotSieg.get(), 0.05);
     EXPECT_DOUBLE_EQ(e.QuotPos.get(), 1.5);
     EXPECT_EQ(e.Staffelleiter.Name.get(), "Meier");
@@ -372,7 +379,8 @@ TEST_F(GrunddatenTest, FaktorOhneZahlHaeltDenDialogOffen) {
 TEST_F(GrunddatenTest, LeererFaktorIstKeineZahl) {
     auto g = Oeffnen();
     g->QuotPosEdit.Text = "";
-    EXPECT_FALSE(g->FormClose());
+    g->FormClose();
+    EXPECT_FALSE(g->Geschlossen);
     EXPECT_EQ(b.letzterText(), "'' ist kein gültiger Gleitkommawert");
 }
 
@@ -443,7 +451,8 @@ TEST_F(GrunddatenTest, SaisonHinweisBeimErstenKlickJeOeffnung) {
     g->SaisonSpinDownClick();
     EXPECT_EQ(b.protokoll.size(), 1u);
     EXPECT_EQ(e.Saison.get(), 2027);
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.Saison.get(), 2027);
 
     g->FormShow();
@@ -482,7 +491,9 @@ TEST_F(GrunddatenTest, SystemboxWarntNurWennSlotEinsEinerRundeBelegtIst) {
         Grunddaten g(frisch.a());
         g.FormShow();
         g.SpielSystemEnter();
-        g.SpielSystemEnter();  // every time the box gets the focus
+        g.SpielSystemEnter();  // the focus back from the warning: once per opening
+        g.FormShow();
+        g.SpielSystemEnter();  // the next opening warns again
         const std::vector<std::string> erwartet =
             f.warnung ? std::vector<std::string>{kSystemHinweis, kSystemHinweis}
                       : std::vector<std::string>{};
@@ -496,16 +507,17 @@ TEST_F(GrunddatenTest, DirekteWahlUndVariabelSchaltenBoxUndKnopf) {
     EXPECT_TRUE(g->Variabel.Checked);
     EXPECT_FALSE(g->DirekteWahl.Checked);
     EXPECT_FALSE(g->SpielSystem.Enabled);
-    EXPECT_EQ(g->SpielSystem.Schriftfarbe, rules::kGrau);
+    EXPECT_EQ(g->SpielSystem.Schriftfarbe, farbe::Grau);
     EXPECT_TRUE(g->SystemeAuswaehlen.Enabled);
 
     g->DirekteWahlClick();
     EXPECT_TRUE(g->DirekteWahl.Checked);
     EXPECT_FALSE(g->Variabel.Checked);
     EXPECT_TRUE(g->SpielSystem.Enabled);
-    EXPECT_EQ(g->SpielSystem.Schriftfarbe, rules::kSchwarz);
+    EXPECT_EQ(g->SpielSystem.Schriftfarbe, farbe::Schwarz);
     EXPECT_FALSE(g->SystemeAuswaehlen.Enabled);
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.SystemVariabel, 0);
 }
 
@@ -515,7 +527,8 @@ TEST_F(GrunddatenTest, VariabelOhneSystemauswahlBehaeltSystemUndListe) {
     e.VarSysteme[3] = 1;
     auto g = Oeffnen();
     g->VariabelClick();
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.SystemVariabel, 1);
     EXPECT_EQ(e.Spielsystem, 4);
     const u8 erwartet[20] = {1, 0, 0, 1};
@@ -526,7 +539,8 @@ TEST_F(GrunddatenTest, ZweiterEintragBeiLueckeImKatalogIstSlotVier) {
     auto g = Oeffnen();
     ASSERT_EQ(g->SystemNummern, (std::vector<int>{1, 4}));
     g->SpielSystem.waehlen(1);
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.Spielsystem, 4);
 }
 
@@ -538,7 +552,7 @@ TEST_F(GrunddatenTest, SystemauswahlNurBeiVariabelUndSperrtDenDialog) {
     g->VariabelClick();
     g->SystemeAuswaehlenClick();
     ASSERT_NE(g->varSystemForm(), nullptr);
-    EXPECT_TRUE(g->varSystemForm()->Offen);
+    EXPECT_FALSE(g->varSystemForm()->Geschlossen);
     EXPECT_FALSE(g->Enabled);
     g->varSystemForm()->FormClose();
     EXPECT_TRUE(g->Enabled);
@@ -656,7 +670,9 @@ TEST_F(GrunddatenTest, BasispunkteNehmenNurZiffernUndBearbeitungstasten) {
         {"Rueck", Taste{Taste::Ruecktaste}, "", true},
         {"Return", Taste{Taste::Eingabetaste}, "", true},
         {"Entf", Taste{Taste::Entfernen}, "", true},
-        {"Pfeil", Taste{Taste::Andere}, "", false},
+        // Cursor keys, Home, End and Tab type nothing: the edit keeps them.
+        {"Pfeil", Taste{Taste::Andere}, "", true},
+        {"Strg+Pfeil", Taste{Taste::Andere, 0, true}, "", true},
         {"Strg+C", zeichen('c', true), "", true},
         {"Strg+V Zahl", zeichen('v', true), "1500", true},
         {"Strg+V Text", zeichen('v', true), "15 Punkte", false},
@@ -669,6 +685,27 @@ TEST_F(GrunddatenTest, BasispunkteNehmenNurZiffernUndBearbeitungstasten) {
         SCOPED_TRACE(f.name);
         b.ablage = f.ablage;
         EXPECT_EQ(g->QuotientBasisEditKeyPress(f.taste), f.erlaubt);
+    }
+}
+
+TEST_F(GrunddatenTest, BasispunkteFeldNimmtNurTexteDieEineZahlSind) {
+    struct Fall {
+        const char* text;
+        bool zulaessig;
+        int gespeichert;  // for a text the edit may hold
+    };
+    for (const Fall& f : {Fall{"", true, 0}, Fall{"0", true, 0}, Fall{"1750", true, 1750},
+                          Fall{"12345678", true, 12345678}, Fall{"-5", true, -5},
+                          Fall{"zwanzig", false, 0}, Fall{"12a", false, 0}, Fall{"1-5", false, 0},
+                          Fall{"-", false, 0}, Fall{"1,5", false, 0}}) {
+        SCOPED_TRACE(f.text);
+        EXPECT_EQ(Grunddaten::QuotientBasisZulaessig(f.text), f.zulaessig);
+        if (!f.zulaessig) continue;
+        auto g = Oeffnen();
+        g->QuotientBasisEdit.Text = f.text;
+        g->FormClose();
+        ASSERT_TRUE(g->Geschlossen);
+        EXPECT_EQ(e.QuotientBasis.get(), f.gespeichert);
     }
 }
 
@@ -875,7 +912,8 @@ TEST_F(GrunddatenImportTest, SaisonDerAnderenLigaWirdUebernommen) {
     EXPECT_EQ(g->LInhaber.Text, "");
     EXPECT_EQ(g->QuotErfolgEdit.Text, "2,4");
     // Closing keeps the imported values.
-    ASSERT_TRUE(g->FormClose());
+    g->FormClose();
+    ASSERT_TRUE(g->Geschlossen);
     EXPECT_EQ(e.Saison.get(), 2019);
     EXPECT_EQ(e.Liga.get(), "Kreisliga 2019");
     EXPECT_TRUE(e.Kontoinhaber.leer());

@@ -12,7 +12,9 @@ namespace {
 
 class VarSystemFormTest : public ::testing::Test {
 protected:
-    VarSystemFormTest() { test::SystemEintragen(u.a().katalog, 7, "Braunschweig", "3er"); }
+    VarSystemFormTest() {
+        test::SystemEintragen(u.a(), 7, test::EinfachesSystem("Braunschweig", "3er"));
+    }
 
     test::GrundUmgebung u;  // slots 1, 4 and 7
     LigaEinstellungen& e = u.liga().Einstellungen;
@@ -83,7 +85,7 @@ TEST_F(VarSystemFormTest, ZurueckSpeichertMasterUndFlagsJeSlot) {
     v.AuswahlBoxClickCheck(1);  // the second entry is slot 4
     v.AuswahlBoxClickCheck(0);  // slot 1 off
     v.ZuruckClick();
-    EXPECT_FALSE(v.Offen);
+    EXPECT_TRUE(v.Geschlossen);
     EXPECT_EQ(e.Spielsystem, 7);
     std::vector<u8> erwartet(20, 0);
     erwartet[3] = 1;
@@ -98,7 +100,7 @@ TEST_F(VarSystemFormTest, FensterSchliessenSpeichertNichts) {
     v.MasterBoxChange(1);
     v.AuswahlBoxClickCheck(2);
     v.FormClose();
-    EXPECT_FALSE(v.Offen);
+    EXPECT_TRUE(v.Geschlossen);
     EXPECT_EQ(e.Spielsystem, 1);
     EXPECT_EQ(Flags(), std::vector<u8>(20, 0));
 }
@@ -131,7 +133,8 @@ TEST_F(VarSystemFormTest, AusDenGrunddatenBisInDenDatensatz) {
     EXPECT_TRUE(g.Enabled);
     // The base-data box follows the master although it is disabled under "Variabel".
     EXPECT_EQ(g.SpielSystem.ItemIndex, 1);
-    ASSERT_TRUE(g.FormClose());
+    g.FormClose();
+    ASSERT_TRUE(g.Geschlossen);
     EXPECT_EQ(e.Spielsystem, 4);
     EXPECT_EQ(e.SystemVariabel, 1);
     std::vector<u8> erwartet(20, 0);

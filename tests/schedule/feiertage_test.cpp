@@ -240,6 +240,7 @@ TEST_F(FeiertagDialog, LoeschenUndAllesLoeschen) {
     b.antworten = {Antwort::Nein};
     f.LoeschenClick();
     EXPECT_EQ(b.letzterText(), "Sollen der Eintrag wirklich gelöscht werden ?");
+    EXPECT_EQ(b.protokoll.back().art, MeldungsArt::Warnung);
     EXPECT_EQ(FeiertageBelegt(L), 3);
     b.antworten = {Antwort::Ja};
     f.LoeschenClick();
@@ -259,6 +260,7 @@ TEST_F(FeiertagDialog, LoeschenUndAllesLoeschen) {
     b.antworten = {Antwort::Ja};
     f.AlleLoeschenClick();
     EXPECT_EQ(b.letzterText(), "Sollen wirklich alle Einträge gelöscht werden ?");
+    EXPECT_EQ(b.protokoll.back().art, MeldungsArt::Warnung);
     EXPECT_EQ(FeiertageBelegt(L), 0);
     EXPECT_EQ(L.Einstellungen.Feiertage[0].Von.get(), 0);
     EXPECT_FALSE(f.AlleLoeschenAktiv);
@@ -274,6 +276,7 @@ TEST_F(FeiertagDialog, GenerierenNachRueckfrage) {
     EXPECT_EQ(b.letzterText(),
               "Sollen die Feiertage für 2008/2009 neu generiert werden ?\rAlle existierenden "
               "Daten werden gelöscht.");
+    EXPECT_EQ(b.protokoll.back().art, MeldungsArt::Warnung);
     EXPECT_EQ(FeiertageBelegt(L), 1);
     b.antworten = {Antwort::Ja};
     f.GenerierenClick();

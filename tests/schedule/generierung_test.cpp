@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/liga_reset.h"
+#include "core/wochentag.h"
 #include "plan_hilfe.h"
 #include "schedule/auto_paarung.h"
 #include "schedule/paar_fest.h"
@@ -43,7 +44,7 @@ protected:
         b.antworten.push_back(Antwort::Ja);
         b.antworten.push_back(Antwort::Nein);
         EXPECT_EQ(ap.ZurueckClick(), nullptr);
-        EXPECT_FALSE(ap.Offen);
+        EXPECT_TRUE(ap.Geschlossen);
         EXPECT_TRUE(b.antworten.empty());
     }
 
@@ -68,7 +69,7 @@ protected:
             const auto datum = TextZuDatum(m.Datum.get());
             ASSERT_TRUE(datum) << m.Datum.get();
             const TeamDaten& heim = L.team(m.HeimTeam);
-            EXPECT_EQ(Wochentag(*datum), heim.Spieltag) << s;
+            EXPECT_EQ(WochentagAbMontag(*datum), heim.Spieltag) << s;
             const int woche = int((TagInWoche(*datum, 0) - montag1) / 7) + 1;
             ASSERT_GE(woche, 1);
             ASSERT_LE(woche, D * faktor);
@@ -181,7 +182,7 @@ TEST_F(Generierung, OhneMatrixSchliesstSichDerDialogSelbst) {
                                                   "kann so nicht erstellt werden."});
     EXPECT_TRUE(pf.SchliessTimer);
     pf.Timer1Timer();
-    EXPECT_FALSE(pf.Offen);
+    EXPECT_TRUE(pf.Geschlossen);
     EXPECT_EQ(pf.ZurueckClick(), nullptr);
 }
 
@@ -197,7 +198,7 @@ TEST_F(Generierung, WeiterPrueftFestePaarungUndStartwert) {
         b.protokoll.clear();
         EXPECT_EQ(pf.ZurueckClick(), nullptr);
         EXPECT_EQ(b.texte(), std::vector<std::string>{zweiVereine});
-        EXPECT_TRUE(pf.Offen);
+        EXPECT_FALSE(pf.Geschlossen);
     }
     pf.NeinClick();
     for (const char* start : {"abc", "", "1.5"}) {
@@ -205,7 +206,7 @@ TEST_F(Generierung, WeiterPrueftFestePaarungUndStartwert) {
         b.protokoll.clear();
         EXPECT_EQ(pf.ZurueckClick(), nullptr);
         EXPECT_EQ(b.texte(), std::vector<std::string>{"Der Startwert ist keine korrekte Zahl !"});
-        EXPECT_TRUE(pf.Offen);
+        EXPECT_FALSE(pf.Geschlossen);
     }
     EXPECT_EQ(L.Einstellungen.MatrixDatei.get(), "Original");  // nothing stored yet
 }
@@ -238,7 +239,7 @@ TEST_F(Generierung, UnlesbareOderFehlerhafteMatrixLaesstDieRundeStehen) {
         b.protokoll.clear();
         EXPECT_EQ(pf->ZurueckClick(), nullptr);
         EXPECT_EQ(b.texte(), f.texte);
-        EXPECT_FALSE(pf->Offen);
+        EXPECT_TRUE(pf->Geschlossen);
         EXPECT_EQ(L.Einstellungen.MatrixDatei.get(), "Kaputt");
         EXPECT_EQ(SpieleDerRunde(L, 1), 1);
         EXPECT_EQ(Paar(L, 1, 1), "1-2");
@@ -261,7 +262,7 @@ TEST_F(Generierung, GenerierungsdialogBeimOeffnen) {
     pf->StartwocheSetzen(D(2027, 12, 20));
     auto ap = pf->ZurueckClick();
     ASSERT_TRUE(ap);
-    EXPECT_FALSE(pf->Offen);
+    EXPECT_TRUE(pf->Geschlossen);
     EXPECT_EQ(ap->G.T, 8);
     EXPECT_EQ(ap->G.D, 7);
     EXPECT_EQ(ap->G.M, 8);

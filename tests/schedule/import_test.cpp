@@ -57,7 +57,7 @@ TEST_F(PlanImport, ErstesBeispielDerHilfe) {
     EXPECT_EQ(m.Uhrzeit.get(), "20:00");
     EXPECT_EQ(m.Status, kStatusNichtGespielt);
     EXPECT_EQ(SpieleDerRunde(L, 1), 1);
-    EXPECT_FALSE(f.Offen);
+    EXPECT_TRUE(f.Geschlossen);
 
     // With individual numbers the number is only a text; the match takes the first free slot.
     L.Einstellungen.SpielNrAnzeigen = 1;
@@ -77,7 +77,7 @@ TEST_F(PlanImport, ZweitesBeispielBrauchtDreiSpalten) {
     // With the default boxes five fields are expected: the line is not taken.
     f.ZurueckClick();
     EXPECT_EQ(b.texte(), std::vector<std::string>{"Es wurde kein Spiel zum Importieren gefunden."});
-    EXPECT_TRUE(f.Offen);
+    EXPECT_FALSE(f.Geschlossen);
 
     f.Matrix = {kSpalteDatum, kSpalteHeim, kSpalteGast, kSpalteKeine, kSpalteKeine};
     EXPECT_EQ(f.FelderJeZeile(), 3);
@@ -132,12 +132,8 @@ TEST_F(PlanImport, TeamsMitNummerUndInJederSchreibweise) {
     EXPECT_EQ(L.spiel(1, 2).Datum.get(), "02.10.2026");
 }
 
-TEST_F(PlanImport, FehlerhafteZeilenWerdenGemeldetUndNichtsAendertSich) {
-    AlteRunde();
-    const std::string vorher = Runde(1);
-    PlanImportForm f(u.a(), 1);
-    f.Trennung = 4;  // "#"
-    f.Memo =
+TEST_F(PlanImport, FehlerhafteZeilenWerdenGemeldetUndDieUebrigenNurAufWunschAufgenommen) {
+    const std::string memo =
         "1#01.10.2026#19:30#TSV Importstadt#ASV Erfolgsstadt\n"
         "2#31.02.2026#19:30#SV Nord#ASV Erfolgsstadt\n"  // no such day
         "3#02.10.2026#19:30#TSV Importstad#SV Nord\n"    // misspelt home team
@@ -149,26 +145,72 @@ TEST_F(PlanImport, FehlerhafteZeilenWerdenGemeldetUndNichtsAendertSich) {
         "9#07.10.2026#19:30#ASV Erfolgsstadt#SV Nord\n"
         "10#08.10.2026#19:30#SV Nord#Unbekannt\n"
         "11#yy#19:30#Falsch#SV Nord\n";  // bad date and unknown team
-    b.antworten = {Antwort::Ja, Antwort::Ja};
+    const std::string fehlerListe =
+        "Folgende Fehler traten auf :\r\r"
+        "- Das Datumsformat konnte nicht erkannt werden !\r"
+        "- Spiel 02 - Datumsformat konnte nicht erkannt werden !\r"
+        "- Spiel 03 - TSV Importstad\r"
+        "- Spiel 05 - Datumsformat konnte nicht erkannt werden !\r"
+        "- Spiel 07 - TSV Importstad\r"
+        "- Spiel 10 - Unbekannt\r"
+        "- Spiel 11 - Falsch\r"
+        "Achtung !! Diese Spiele wurden nicht aufgenommen !!";
+    const std::string uebrige = "Sollen die übrigen 5 Spiele trotzdem aufgenommen werden ?";
+
+    // No: the half stays exactly as it was, report text included.
+    AlteRunde();
+    const std::string vorher = Runde(1);
+    PlanImportForm f(u.a(), 1);
+    f.Trennung = 4;  // "#"
+    f.Memo = memo;
+    b.antworten = {Antwort::Ja, Antwort::Ja, Antwort::Nein};
     f.ZurueckClick();
-    const auto texte = b.texte();
-    ASSERT_EQ(texte.size(), 4u);
+    auto texte = b.texte();
+    ASSERT_EQ(texte.size(), 5u);
     EXPECT_EQ(texte[0], "Sollen die bisherigen Spiele wirklich überschrieben werden ?");
-    EXPECT_EQ(texte[2],
-              "Folgende Fehler traten auf :\r\r"
-              "- Das Datumsformat konnte nicht erkannt werden !\r"
-              "- Spiel 02 - Datumsformat konnte nicht erkannt werden !\r"
-              "- Spiel 03 - TSV Importstad\r"
-              "- Spiel 05 - Datumsformat konnte nicht erkannt werden !\r"
-              "- Spiel 07 - TSV Importstad\r"
-              "- Spiel 10 - Unbekannt\r"
-              "- Spiel 11 - Falsch\r"
-              "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
-    EXPECT_EQ(texte[3],
+    EXPECT_EQ(texte[2], fehlerListe);
+    EXPECT_EQ(texte[3], uebrige);
+    EXPECT_EQ(texte[4],
               "Es wurde kein Spiel übernommen. Die Spiele der Hinrunde bleiben unverändert.");
     EXPECT_EQ(Runde(1), vorher);
     EXPECT_TRUE(std::filesystem::exists(BerichtDatei(L, u.a().pfade, 1, 5)));
-    EXPECT_FALSE(f.Offen);
+    EXPECT_TRUE(f.Geschlossen);
+
+    // Yes: the good lines replace the half, each in its numbered slot.
+    PlanImportForm g(u.a(), 1);
+    g.Trennung = 4;
+    g.Memo = memo;
+    b.protokoll.clear();
+    b.antworten = {Antwort::Ja, Antwort::Ja, Antwort::Ja};
+    g.ZurueckClick();
+    texte = b.texte();
+    ASSERT_EQ(texte.size(), 4u);
+    EXPECT_EQ(texte[2], fehlerListe);
+    EXPECT_EQ(texte[3], uebrige);
+    EXPECT_EQ(SpieleDerRunde(L, 1), 5);
+    for (const int s : {1, 4, 6, 8, 9}) EXPECT_NE(L.spiel(1, s).HeimTeam, 0) << s;
+    EXPECT_EQ(L.spiel(1, 9).HeimTeam, 2);
+    EXPECT_EQ(L.spiel(1, 9).GastTeam, 4);
+    EXPECT_EQ(L.spiel(1, 9).Datum.get(), "07.10.2026");
+    EXPECT_EQ(L.spiel(1, 5).HeimTeam, 0);
+    EXPECT_FALSE(std::filesystem::exists(BerichtDatei(L, u.a().pfade, 1, 5)));
+    EXPECT_TRUE(g.Geschlossen);
+}
+
+TEST_F(PlanImport, OhneEineGuteZeileWirdNichtsGefragtUndNichtsGeaendert) {
+    AlteRunde();
+    const std::string vorher = Runde(1);
+    PlanImportForm f(u.a(), 2);
+    f.Trennung = 1;
+    f.Memo = "1, 01.10.2026, 19:30, Falsch, SV Nord\n";
+    b.antworten = {Antwort::Ja};
+    f.ZurueckClick();
+    EXPECT_EQ(b.texte().back(),
+              "Es wurde kein Spiel übernommen. Die Spiele der Rückrunde bleiben unverändert.");
+    EXPECT_EQ(b.texte().size(), 3u);
+    EXPECT_EQ(Runde(1), vorher);
+    EXPECT_EQ(SpieleDerRunde(L, 2), 0);
+    EXPECT_TRUE(f.Geschlossen);
 }
 
 TEST_F(PlanImport, AbgelehnteFragenAendernNichts) {
@@ -183,7 +225,7 @@ TEST_F(PlanImport, AbgelehnteFragenAendernNichts) {
         f.ZurueckClick();
         EXPECT_TRUE(b.antworten.empty());
         EXPECT_EQ(Runde(1), vorher);
-        EXPECT_TRUE(f.Offen);
+        EXPECT_FALSE(f.Geschlossen);
     }
     // Nothing to take: the half stays too.
     PlanImportForm f(u.a(), 1);

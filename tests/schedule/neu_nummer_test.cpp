@@ -111,21 +111,21 @@ TEST_F(NeuNummer, DialogNummeriertDieSortierteRunde) {
     EXPECT_EQ(f->Nummern.Multiplikator, 1);
 
     f->ZurueckClick();  // the Rückrunde is empty: nothing happens
-    EXPECT_TRUE(f->Offen);
+    EXPECT_FALSE(f->Geschlossen);
     EXPECT_EQ(L.Einstellungen.LetzteHinSpiel, 0);
 
     Fuellen(2);
     f->Nummern.Startwert = "x1";
     f->ZurueckClick();
     EXPECT_EQ(b.texte(), std::vector<std::string>{"Der Startwert ist keine korrekte Zahl !"});
-    EXPECT_TRUE(f->Offen);
+    EXPECT_FALSE(f->Geschlossen);
     EXPECT_EQ(L.spiel(2, 1).HeimTeam, 1);
 
     f->Nummern.Startwert = "61";
     f->Nummern.Stellenzahl = 3;
     f->Nummern.Multiplikator = 2;
     f->ZurueckClick();
-    EXPECT_FALSE(f->Offen);
+    EXPECT_TRUE(f->Geschlossen);
     EXPECT_EQ(L.Einstellungen.LetzteHinSpiel, 7);
     const char* nr[] = {"061", "063", "065", "067", "069", "071"};
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(L.spiel(2, s).SpielNr.get(), nr[s - 1]) << s;

@@ -85,22 +85,100 @@ TEST(HauptMenue, ProjektschildOeffnetDenLigaordnerNurNachJa) {
     EXPECT_EQ(u.benutzer.texte()[0], "Soll das Dateiverzeichnis geöffnet werden ?");
 }
 
-TEST(HauptMenue, HerstellerseitenKommenAusDenEinstellungen) {
+TEST(HauptMenue, HerstellerseitenKommenAusDenMitgeliefertenUndDenEigenenEinstellungen) {
     Umgebung u;
-    DateiSchreiben(u.ordner / "Setting.ini", "[Hersteller]\r\nHomepage=https://example.org/\r\n");
+    DateiSchreiben(u.ordner / "Files/Hersteller.ini",
+                   "[Hersteller]\r\nHomepage=https://example.org/\r\n"
+                   "Update=https://example.org/update\r\n");
+    DateiSchreiben(u.ordner / "Setting.ini", "[Hersteller]\r\nUpdate=https://example.net/neu\r\n");
     Main m(u.a());
     u.benutzer.antworten = {Antwort::Nein, Antwort::Ja, Antwort::Ja};
     m.HerstellerClick();
     EXPECT_TRUE(u.benutzer.geoeffnet.empty());
     m.HerstellerClick();
-    EXPECT_EQ(u.benutzer.geoeffnet, std::vector<std::string>{"https://example.org/"});
-    m.UpdateClick();  // no update address: said so, nothing opened
-    EXPECT_EQ(u.benutzer.geoeffnet.size(), 1u);
+    m.UpdateClick();
+    EXPECT_EQ(u.benutzer.geoeffnet,
+              (std::vector<std::string>{"https://example.org/", "https://example.net/neu"}));
     EXPECT_EQ(u.benutzer.texte(),
               (std::vector<std::string>{"Möchten Sie die ORBQ-Homepage besuchen ?",
                                         "Möchten Sie die ORBQ-Homepage besuchen ?",
-                                        "Möchten Sie nach einem neuen Update suchen ?",
+                                        "Möchten Sie nach einem neuen Update suchen ?"}));
+}
+
+TEST(HauptMenue, OhneAdresseFragtDasMenueNichtErst) {
+    Umgebung u;
+    // The shipped defaults; an address left empty there is not offered.
+    fs::copy_file(test::Quelldatei("Files/Hersteller.ini"), u.ordner / "Files/Hersteller.ini");
+    const Hersteller mitgeliefert = HerstellerLesen(u.a().pfade);
+    DateiSchreiben(u.ordner / "Setting.ini", "[Hersteller]\r\nHomepage=\r\nUpdate=\r\n");
+    Main m(u.a());
+    m.HerstellerClick();  // no answers queued: a question would fail the test
+    m.UpdateClick();
+    EXPECT_TRUE(u.benutzer.geoeffnet.empty());
+    EXPECT_EQ(u.benutzer.texte(),
+              (std::vector<std::string>{"Dieser Bereich ist noch nicht verfügbar.",
                                         "Dieser Bereich ist noch nicht verfügbar."}));
+
+    // Without Setting.ini the shipped addresses are the ones offered.
+    fs::remove(u.ordner / "Setting.ini");
+    const Hersteller h = HerstellerLesen(u.a().pfade);
+    EXPECT_EQ(h.Homepage, mitgeliefert.Homepage);
+    EXPECT_EQ(h.Update, mitgeliefert.Update);
+    EXPECT_EQ(h.EMail, mitgeliefert.EMail);
+}
+
+TEST(HauptMenue, SperrLabelNenntDasEndeDerSperreUndErklaertSie) {
+    struct Fall {
+        double bis;
+        const char* text;
+    };
+    const double tag = DatumWert(2026, 3, 15);
+    const Fall faelle[] = {
+        {tag + 11.0 / 24, "Die Online-Staffel ist bis 11:00 gesperrt !"},
+        {tag + (23 * 3600 + 59 * 60 + 59) / 86400.0, "Die Online-Staffel ist bis 23:59 gesperrt !"},
+        {tag + 1 + 0.5 / 24, "Die Online-Staffel ist bis 00:30 gesperrt !"},
+        {tag + (9 * 60 + 5) / 1440.0, "Die Online-Staffel ist bis 09:05 gesperrt !"},
+    };
+    Umgebung u;
+    Main m(u.a());
+    for (const Fall& f : faelle) {
+        u.a().SperreBis = f.bis;
+        EXPECT_EQ(m.SperrLabelText(), f.text);
+    }
+    m.SperrLabelClick();
+    ASSERT_EQ(u.benutzer.protokoll.size(), 1u);
+    EXPECT_EQ(u.benutzer.protokoll[0].art, MeldungsArt::Meldung);
+    EXPECT_EQ(u.benutzer.letzterText(),
+              "Die Staffel ist online gerade gesperrt.\r\r"
+              "Diese Sperre ist zu Ihrem Schutz, damit Sie in Ruhe mit der\r"
+              "Staffel arbeiten können, ohne das Nutzer in dieser Zeit\r"
+              "unbemerkt Daten ändern können.\r\r"
+              "Sie können die Sperre bereits früher durch einen\r"
+              "Datenabgleich ZUM Server wieder aufheben.\r");
+}
+
+TEST(Credits, LogoUndMailadresseFuehrenZumHersteller) {
+    Umgebung u;
+    DateiSchreiben(u.ordner / "Setting.ini",
+                   "[Hersteller]\r\nHomepage=https://example.org/\r\nEMail=info@example.org\r\n");
+    Credits c(u.a());
+    c.LogoClick();
+    c.EMailClick();
+    EXPECT_EQ(u.benutzer.geoeffnet,
+              (std::vector<std::string>{"https://example.org/", "mailto:info@example.org"}));
+    EXPECT_TRUE(u.benutzer.texte().empty());  // no question on the way
+    c.MausUeberEMail(true);
+    EXPECT_TRUE(c.EMailHervorgehoben);
+    c.MausUeberEMail(false);
+    EXPECT_FALSE(c.EMailHervorgehoben);
+
+    // Without addresses the logo and the label lead nowhere.
+    DateiSchreiben(u.ordner / "Setting.ini", "[Hersteller]\r\nHomepage=\r\nEMail=\r\n");
+    u.benutzer.geoeffnet.clear();
+    Credits leer(u.a());
+    leer.LogoClick();
+    leer.EMailClick();
+    EXPECT_TRUE(u.benutzer.geoeffnet.empty());
 }
 
 TEST(SettingForm, SchreibtAlleFuenfOrdnerAuchDieUnveraenderten) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/alte_liga.h"
 #include "core/liga_datei.h"
 #include "hilfe/testhilfe.h"
 
@@ -64,7 +65,7 @@ TEST(Verwaltung, LadenUndSpeichernSchreibtInDenLigaordner) {
     EXPECT_EQ(u.liga().Einstellungen.Liga.get(), "Kreisliga Nord");
     EXPECT_EQ(u.a().Projektname, "Kreis");
     EXPECT_TRUE(u.a().Gespeichert);
-    EXPECT_TRUE(v.Schliessen);
+    EXPECT_TRUE(v.Geschlossen);
 
     v.LigaSpeichernClick();
     const fs::path ziel = u.a().pfade.Pfad_Files / "Kreis.Lga";
@@ -87,7 +88,50 @@ TEST(Verwaltung, AbgebrochenesLadenAendertNichts) {
     EXPECT_FALSE(v.LigaLadenClick());  // the file dialog cancelled
     EXPECT_EQ(u.liga().Einstellungen.Liga.get(), "Bleibt");
     EXPECT_FALSE(u.a().SperrHinweisSichtbar);
-    EXPECT_FALSE(v.Schliessen);
+    EXPECT_FALSE(v.Geschlossen);
+}
+
+TEST(Verwaltung, NachAbgelehnterKonvertierungMussEineLigaHerWieBeimStart) {
+    Umgebung u;
+    const fs::path kreis = u.a().pfade.Pfad_Files / "Kreis.Lga";
+    DateiSchreiben(kreis, LigaBytes(u.liga()));
+    const fs::path alt = u.a().pfade.Pfad_Files / "Alt.Lga";
+    DateiSchreiben(alt, test::AlteLiga(5, 2012).b);
+    const fs::path fremd = u.a().pfade.Pfad_Files / "Notiz.Lga";
+    DateiSchreiben(fremd, "keine Liga");
+
+    Verwaltung v(u.a());
+    v.ZeigenBeimStart();
+    u.benutzer.dateien = {kreis};
+    ASSERT_TRUE(v.LigaLadenClick());
+    EXPECT_FALSE(v.OhneLiga());
+
+    // From the menu: a file that is no league at all leaves the loaded league and the dialog.
+    v.ZeigenAusMenue();
+    u.benutzer.dateien = {fremd};
+    EXPECT_FALSE(v.LigaLadenClick());
+    EXPECT_FALSE(v.OhneLiga());
+    EXPECT_TRUE(v.ZurueckSichtbar);
+    EXPECT_TRUE(v.SpeichernAktiv);
+    EXPECT_EQ(u.a().Projektname, "Kreis");
+
+    // A refused conversion empties the league: no way back, no save, no name on the plate.
+    u.benutzer.dateien = {alt};
+    u.benutzer.antworten = {Antwort::Nein};
+    EXPECT_FALSE(v.LigaLadenClick());
+    EXPECT_EQ(u.benutzer.letzterText(), "Die Datei wurde nicht geladen !");
+    EXPECT_TRUE(v.OhneLiga());
+    EXPECT_FALSE(v.ZurueckSichtbar);
+    EXPECT_FALSE(v.SpeichernAktiv);
+    EXPECT_FALSE(v.Geschlossen);
+    EXPECT_EQ(u.a().Projektname, "");
+
+    // Loading a league again opens every way out.
+    u.benutzer.dateien = {kreis};
+    EXPECT_TRUE(v.LigaLadenClick());
+    EXPECT_TRUE(v.ZurueckSichtbar);
+    EXPECT_TRUE(v.SpeichernAktiv);
+    EXPECT_EQ(u.a().Projektname, "Kreis");
 }
 
 TEST(Verwaltung, SpeichernNurNachJa) {

@@ -211,7 +211,7 @@ TEST_F(BundesligaTest, DieDateiIstVollstaendigGelesen) {
 }
 
 TEST_F(BundesligaTest, SaetzeJederBegegnungWerdenAusDenSpielenNeuBerechnet) {
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     int h = 1, s = 0;
     for (const Begegnung& m : begegnungen) {
         if (m.spieltag == 12 && h == 1) h = 2, s = 0;
@@ -229,14 +229,15 @@ TEST_F(BundesligaTest, TabellenDerSaisonDerHalbserienUndZumStichtag) {
     } faelle[] = {{0, ""}, {1, ""}, {2, ""}, {0, "31.12.2023"}, {0, "03.02.2024"}};
     for (const auto& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.runde << " " << f.stichtag);
-        r.TabelleBerechnen(f.runde, 0, f.stichtag);
+        r.TabelleBerechnen(
+            {.runde = static_cast<Runde>(f.runde), .stichtag = TextZuDatum(f.stichtag)});
         auto erwartet = Erwartet(f.runde, f.stichtag);
         for (const auto& [name, t] : teams) EXPECT_EQ(r.Tabelle[t], erwartet[t]) << name;
     }
 }
 
 TEST_F(BundesligaTest, SummenPassenZurVeroeffentlichtenTabelleSoweitDieSpieleVorliegen) {
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     const auto tabelle = TabelleLesen();
     ASSERT_EQ(tabelle.size(), 11u);
     int alleSpiele = 0;
@@ -284,7 +285,7 @@ TEST_F(BundesligaTest, EinzelbilanzenUndDoppelJedesSpielers) {
             doppel[{spieler[{gast, a[0]}], spieler[{gast, a[1]}]}][heimSieg ? 1 : 0] += 1;
         }
     }
-    r.BilanzBerechnen(0, 0, 3, "", 0, 1);
+    r.BilanzBerechnen({.positionen = 3, .paarweise = true});
     for (const auto& [schluessel, p] : spieler) {
         const SpielerBilanzZeile& z = r.SpielerBilanz[p];
         EXPECT_EQ(z.Siege[0], einzel[p][0]) << schluessel.second;
@@ -295,7 +296,7 @@ TEST_F(BundesligaTest, EinzelbilanzenUndDoppelJedesSpielers) {
     EXPECT_EQ(L().Einstellungen.Spielsystem, 1);
     EXPECT_TRUE(u.benutzer.protokoll.empty());
 
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     int paare = 0;
     for (int i = 1; i <= kDoppelPaare; ++i) {
         const DoppelPaarZeile& z = r.DoppelPaar[i];

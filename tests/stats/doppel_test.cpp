@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/zahlen.h"
 #include "hilfe/testhilfe.h"
 #include "stats/liga_bauer.h"
 #include "stats/rechnen.h"
@@ -67,7 +68,7 @@ const std::vector<int> kVoll = {1, 5, 1, 1, 1, 1, 1, 1, 6, 6, 6, 6, 6, 6, 6, 2};
 
 TEST_F(DoppelTest, DoppelZweimalInEinemSpielIstEinPaarMitEinemEinsatz) {
     LigaBauer::Ergebnisse(Spiel(), kVoll);
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     const int p = Paar(a[1], a[2]);
     ASSERT_NE(p, 0);
     EXPECT_EQ(r.DoppelPaar[p].Siege, (std::array<int32_t, 3>{2, 0, 0}));
@@ -82,7 +83,7 @@ TEST_F(DoppelTest, DoppelZweimalInEinemSpielIstEinPaarMitEinemEinsatz) {
     EXPECT_EQ(r.DoppelPaar[Paar(a[3], a[4])].Niederlagen, (std::array<int32_t, 3>{0, 1, 0}));
     EXPECT_EQ(Paare(), 6);
     // Only one side.
-    r.DoppelBilanzBerechnen(0, B, 0, "");
+    r.DoppelBilanzBerechnen({.team = B});
     EXPECT_EQ(Paare(), 3);
     EXPECT_EQ(Paar(a[1], a[2]), 0);
 }
@@ -94,7 +95,7 @@ TEST_F(DoppelTest, SpielerAIstDerNachNameUndVornameErste) {
     L().spieler(a[4]).Nachname.set("Meier");
     L().spieler(a[4]).Vorname.set("Hans");
     LigaBauer::Ergebnisse(Spiel(), kVoll);
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(r.DoppelPaar[Paar(a[1], a[2])].SpielerA, a[2]);  // "A2" before "Zander"
     // Equal names: the pair's second player as stored comes first.
     EXPECT_EQ(r.DoppelPaar[Paar(a[3], a[4])].SpielerA, a[4]);
@@ -106,11 +107,11 @@ TEST_F(DoppelTest, GleichesPaarFuerZweiTeamsNurInDerTeamstatistikGetrennt) {
     LigaBauer::Ergebnisse(Spiel(1), kVoll);
     SpielDaten& fuerC = Spiel(2, C, B);
     LigaBauer::Ergebnisse(fuerC, kVoll);
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     const int p = Paar(a[1], a[2]);
     EXPECT_EQ(r.DoppelPaar[p].Siege[0], 4);
     EXPECT_EQ(r.DoppelPaar[p].Einsaetze[0], 2);
-    r.DoppelBilanzBerechnen(0, 0, 1, "");
+    r.DoppelBilanzBerechnen({.nachTeam = true});
     EXPECT_EQ(r.DoppelPaar[Paar(a[1], a[2], A)].Siege[0], 2);
     EXPECT_EQ(r.DoppelPaar[Paar(a[1], a[2], C)].Siege[0], 2);
     EXPECT_NE(Paar(a[1], a[2], A), Paar(a[1], a[2], C));
@@ -122,7 +123,7 @@ TEST_F(DoppelTest, PaarMitKampflosZaehltNurFuerDasTeam) {
     LigaBauer::Doppel(sp, 1, 1, bb[1], los);  // B's doubles 1 half empty
     LigaBauer::Ergebnisse(sp, kVoll);
     sp.SpielKampflos[2] = 1;  // game 3 (doubles 3) awarded without play: home won
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     // Game 2 (A's 2 against B's 1, away won) and game 16 (A's 1 against B's 1, home won).
     EXPECT_EQ(Paar(bb[1], los), 0);
     EXPECT_EQ(r.TeamDoppelBilanz[B].Niederlagen, 2 + 1);
@@ -146,42 +147,42 @@ TEST_F(DoppelTest, NurKompletteSpieleUndNurDieGespieltenSpiele) {
     LigaBauer::Ergebnisse(sp, kVoll);
     for (int status : {1, 2, 3, 4, 5}) {
         sp.Status = static_cast<u8>(status);
-        r.DoppelBilanzBerechnen(0, 0, 0, "");
+        r.DoppelBilanzBerechnen({});
         EXPECT_EQ(Paare(), 0) << status;
     }
     // Decided after nine games: game 16 holds a code that is not read.
     LigaBauer::Ergebnisse(sp, {1, 5, 1, 1, 1, 1, 1, 1, 1});
     sp.SpielErgebnis[15] = 1;
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(r.DoppelPaar[Paar(a[1], a[2])].Siege[0], 1);
     // A game without a result books nothing, not even an appearance.
     sp.SpielErgebnis[0] = 0;
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(Paar(a[1], a[2]), 0);
 }
 
 TEST_F(DoppelTest, KampflosesSpielGibtDemTeamDieDoppelBisZurSiegGrenze) {
     SpielDaten& sp = Spiel();
     sp.Kampflos = 2;  // against B
-    r.DoppelBilanzBerechnen(0, A, 0, "");
+    r.DoppelBilanzBerechnen({.team = A});
     EXPECT_EQ(r.TeamDoppelBilanz[A].Siege, 3);
-    r.DoppelBilanzBerechnen(0, B, 0, "");
+    r.DoppelBilanzBerechnen({.team = B});
     EXPECT_EQ(r.TeamDoppelBilanz[B].Niederlagen, 3);
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(r.TeamDoppelBilanz[A].Siege + r.TeamDoppelBilanz[B].Niederlagen, 0);
     L().Einstellungen.EinzelErgebWerten = 1;
-    r.DoppelBilanzBerechnen(0, A, 0, "");
+    r.DoppelBilanzBerechnen({.team = A});
     EXPECT_EQ(r.TeamDoppelBilanz[A].Siege, 0);
 }
 
 TEST_F(DoppelTest, StichtagZaehltNurSpieleVorDemTag) {
     LigaBauer::Ergebnisse(Spiel(1), kVoll);
     L().spiel(1, 1).Datum.set("05.10.2025");
-    r.DoppelBilanzBerechnen(0, 0, 0, "05.10.2025");
+    r.DoppelBilanzBerechnen({.stichtag = TextZuDatum("05.10.2025")});
     EXPECT_EQ(Paare(), 0);
-    r.DoppelBilanzBerechnen(0, 0, 0, "06.10.2025");
+    r.DoppelBilanzBerechnen({.stichtag = TextZuDatum("06.10.2025")});
     EXPECT_EQ(Paare(), 6);
-    r.DoppelBilanzBerechnen(2, 0, 0, "");
+    r.DoppelBilanzBerechnen({.runde = Runde::Rueckrunde});
     EXPECT_EQ(Paare(), 0);
 }
 
@@ -191,7 +192,7 @@ TEST_F(DoppelTest, SpielOhneEigenesSystemStelltDieLigaNichtUm) {
     SpielDaten& sp = Spiel();
     LigaBauer::Ergebnisse(sp, kVoll);
     sp.Spielsystem = 0;  // read with the league's system
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(L().Einstellungen.Spielsystem, 2);
     EXPECT_TRUE(u.benutzer.protokoll.empty());
     // Vierer: game 1 is home 1 against away 2, game 2 home 2 against away 1.

@@ -2,10 +2,14 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <vector>
 
+#include "core/zahlen.h"
 #include "hilfe/testhilfe.h"
 #include "rules/spielsysteme.h"
+#include "stats/interne_stat.h"
 #include "stats/liga_bauer.h"
 #include "stats/rechnen.h"
 
@@ -32,7 +36,9 @@ protected:
         return sp;
     }
     const SpielerBilanzZeile& Z(int p) const { return r.SpielerBilanz[p]; }
-    void Rechnen6(int team = 0) { r.BilanzBerechnen(0, team, 6, "", 0, 1); }
+    void Rechnen6(int team = 0) {
+        r.BilanzBerechnen({.team = team, .positionen = 6, .paarweise = true});
+    }
 
     Umgebung u;
     LigaBauer b;
@@ -61,7 +67,7 @@ TEST_F(EinzelTest, PaarkreuzeBuchenSiegeUndTeilnahmenInDieGruppeDerPosition) {
     EXPECT_EQ(Z(a[6]).Teilnahmen, (std::array<int32_t, 4>{0, 0, 1, 0}));
     EXPECT_EQ(r.TeamPKBilanz[A][0].Siege + r.TeamPKBilanz[A][0].Niederlagen, 0);
     // Not in Paarkreuz: everything in one group.
-    r.BilanzBerechnen(0, 0, 6, "", 1, 1);
+    r.BilanzBerechnen({.positionen = 6, .ohnePaarkreuz = true, .paarweise = true});
     EXPECT_EQ(Z(a[4]).Siege, (std::array<int32_t, 4>{1, 0, 0, 0}));
     EXPECT_EQ(Z(a[6]).Teilnahmen, (std::array<int32_t, 4>{1, 0, 0, 0}));
 }
@@ -143,13 +149,13 @@ TEST_F(EinzelTest, VierPositionenBuchenNachGegnerpositionOderAlsPaare) {
     sp.Spielsystem = 2;
     // 1-2 doubles, then 3: 1-2 (home), 4: 2-1 (away), 5: 3-4 (home), 6: 4-3 (home).
     LigaBauer::Ergebnisse(sp, {1, 1, 2, 5, 1, 1});
-    r.BilanzBerechnen(0, 0, 4, "", 0, 0);
+    r.BilanzBerechnen({.positionen = 4});
     EXPECT_EQ(Z(a[1]).Siege, (std::array<int32_t, 4>{0, 1, 0, 0})) << "beat position 2";
     EXPECT_EQ(Z(a[1]).Teilnahmen, (std::array<int32_t, 4>{1, 0, 0, 0}));
     EXPECT_EQ(Z(bb[2]).Niederlagen, (std::array<int32_t, 4>{1, 0, 0, 0})) << "lost to 1";
     EXPECT_EQ(Z(bb[2]).Teilnahmen, (std::array<int32_t, 4>{0, 1, 0, 0}));
     EXPECT_EQ(Z(a[4]).Siege, (std::array<int32_t, 4>{0, 0, 1, 0}));
-    r.BilanzBerechnen(0, 0, 4, "", 0, 1);
+    r.BilanzBerechnen({.positionen = 4, .paarweise = true});
     EXPECT_EQ(Z(a[1]).Siege, (std::array<int32_t, 4>{1, 0, 0, 0}));
     EXPECT_EQ(Z(a[4]).Siege, (std::array<int32_t, 4>{0, 1, 0, 0}));
     EXPECT_EQ(Z(a[4]).Teilnahmen, (std::array<int32_t, 4>{0, 1, 0, 0}));
@@ -187,10 +193,45 @@ TEST_F(EinzelTest, StichtagZaehltSpieleVorDemTagUndHalbserien) {
     } faelle[] = {{0, "", 3, 3},           {1, "", 2, 2},           {2, "", 1, 1},
                   {1, "08.10.2025", 1, 1}, {1, "09.10.2025", 2, 2}, {1, "01.10.2025", 0, 0}};
     for (const auto& f : faelle) {
-        r.BilanzBerechnen(f.runde, 0, 6, f.stichtag, 0, 1);
+        r.BilanzBerechnen({.runde = static_cast<Runde>(f.runde),
+                           .positionen = 6,
+                           .stichtag = TextZuDatum(f.stichtag),
+                           .paarweise = true});
         EXPECT_EQ(Z(a[1]).Teilnahmen[0], f.teilnahmen) << f.runde << " " << f.stichtag;
         EXPECT_EQ(Z(a[1]).Siege[0], f.siege) << f.runde << " " << f.stichtag;
     }
+}
+
+// The applied system belongs to the caller: no computation leaves another one applied, and the
+// quotient takes the groups of the league's system whatever the caller has applied.
+TEST_F(EinzelTest, RechnungenLassenDemAufruferSeinAngewandtesSystem) {
+    LigaBauer::Ergebnisse(Spiel(), kSieben);
+    L().Einstellungen.ExtraQuotient = 5;  // Hessian: three groups only
+    const std::vector<std::pair<const char*, std::function<void()>>> rechnungen = {
+        {"Tabelle", [&] { r.TabelleBerechnen({}); }},
+        {"Besten4", [&] { r.Besten4(); }},
+        {"Bilanz", [&] { r.BilanzBerechnen({.paarweise = true}); }},
+        {"Team", [&] { r.SpielerTeamBilanz({.team = A, .spieler = a[1]}); }},
+        {"Doppel", [&] { r.DoppelBilanzBerechnen({}); }},
+        {"Gewichte", [&] { r.QuotientGewichteSetzen(); }},
+        {"Quotient", [&] { r.QuotientBerechnen(A); }},
+        {"Interne Statistik", [&] { InterneStat(u.a(), Statistik::Bilanzen, 1); }},
+    };
+    for (const auto& [name, rechnung] : rechnungen) {
+        SystemAnwenden(u.a(), 2);  // the four-player system, not the league's
+        rechnung();
+        const SystemParameter& p = u.a().system;
+        EXPECT_EQ(p.SystemNr, 2) << name;
+        EXPECT_EQ(p.SpielerAnzahl, 4) << name;
+        EXPECT_EQ(p.Paarkreuze, 4) << name;
+    }
+    // a[1] won his single in the upper pair: 3 points for it with the league's three groups.
+    r.BilanzBerechnen({.paarweise = true});
+    SystemAnwenden(u.a(), 2);
+    r.QuotientBerechnen(A);
+    EXPECT_EQ(Z(a[1]).Quotient, 300);
+    EXPECT_EQ(Z(a[1]).Teilnahmen[0], 1) << "six positions of the league's system";
+    EXPECT_EQ(Z(a[6]).Teilnahmen[2], 1);
 }
 
 TEST_F(EinzelTest, SpielOhneSystemBekommtDasDerLiga) {
@@ -295,12 +336,12 @@ TEST_F(QuotientTest, GegnerpositionenWerdenNurFuerArtElfGezaehlt) {
 }
 
 TEST(QuotientAnzeige, WieErGezeigtWird) {
-    EXPECT_EQ(QuotientAnzeige(7800, 1, 50), "78 %");
-    EXPECT_EQ(QuotientAnzeige(480, 2, 0), "4,8");
-    EXPECT_EQ(QuotientAnzeige(480, 2, 100), "104,8");
-    EXPECT_EQ(QuotientAnzeige(-250, 3, 0), "-2,5");
-    EXPECT_EQ(QuotientAnzeige(145, 11, 0), "1,45");
-    EXPECT_EQ(QuotientAnzeige(0, 3, 0), "0");
+    EXPECT_EQ(QuotientAnzeige(7800, QuotientArt::Prozent, 50), "78 %");
+    EXPECT_EQ(QuotientAnzeige(480, QuotientArt::Bayern964, 0), "4,8");
+    EXPECT_EQ(QuotientAnzeige(480, QuotientArt::Bayern964, 100), "104,8");
+    EXPECT_EQ(QuotientAnzeige(-250, QuotientArt::TTVWH, 0), "-2,5");
+    EXPECT_EQ(QuotientAnzeige(145, QuotientArt::Niedersachsen, 0), "1,45");
+    EXPECT_EQ(QuotientAnzeige(0, QuotientArt::TTVWH, 0), "0");
 }
 
 // --- rankings ----------------------------------------------------------------------------
@@ -366,8 +407,9 @@ TEST_F(EinzelTest, MindestteilnahmenDerHalbserien) {
         L().Einstellungen.MinEinzelRueck = L().Einstellungen.MinDoppelRueck =
             static_cast<u8>(f.rueck);
         for (int runde = 0; runde <= 2; ++runde) {
-            EXPECT_EQ(r.MindestTeilnahmen(runde), f.erwartet[runde]) << f.einzel << " " << runde;
-            EXPECT_EQ(r.MindestDoppel(runde), f.erwartet[runde]) << f.einzel << " " << runde;
+            const Runde periode = static_cast<Runde>(runde);
+            EXPECT_EQ(r.MindestTeilnahmen(periode), f.erwartet[runde]) << f.einzel << " " << runde;
+            EXPECT_EQ(r.MindestDoppel(periode), f.erwartet[runde]) << f.einzel << " " << runde;
         }
     }
 }
@@ -386,15 +428,15 @@ TEST_F(EinzelTest, SpielerTeamBilanzZaehltNurDieSpieleDesTeams) {
     LigaBauer::Aufstellung(kampflos, 0, {a[1], c1, c1, c1, c1, c1});
     LigaBauer::Ergebnisse(kampflos, kSieben);
     kampflos.Kampflos = 2;
-    const SpielerTeamWerte w = r.SpielerTeamBilanz(C, 6, a[1]);
+    const SpielerTeamWerte w = r.SpielerTeamBilanz({.team = C, .spieler = a[1], .positionen = 6});
     EXPECT_EQ(w.Siege[0], 0);
     EXPECT_EQ(w.Niederlagen[0], 2);
     EXPECT_EQ(w.Positionen[0], 1);
-    const SpielerTeamWerte wa = r.SpielerTeamBilanz(A, 6, a[1]);
+    const SpielerTeamWerte wa = r.SpielerTeamBilanz({.team = A, .spieler = a[1], .positionen = 6});
     EXPECT_EQ(wa.Siege[0], 1);
     EXPECT_EQ(wa.Niederlagen[0], 0);
     L().team(B).Zurueckgezogen = 1;
-    EXPECT_EQ(r.SpielerTeamBilanz(C, 6, a[1]).Niederlagen[0], 0);
+    EXPECT_EQ(r.SpielerTeamBilanz({.team = C, .spieler = a[1], .positionen = 6}).Niederlagen[0], 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,14 @@ TEST_F(InterneListenTest, SpielerbilanzenJeTeamMitPaarkreuzenQuotientUndDoppeln)
         std::string(kopf.size(), '-'),
         " 1. Anna Alt                      1    1:0    0:0    0:0     1:0    +1   100 %",
         " 2. Ben Berg                      1    0:1    0:0    0:0     0:1    -1     0 %",
+        "    Kampflos                           0:0    0:0    0:0     0:0     0",
+        "    Gesamt                             1:1    0:0    0:0     1:1     0",
         "",
         doppelKopf,
         std::string(doppelKopf.size(), '-'),
         "    Anna Alt / Ben Berg                          3     3:0    +3",
+        "    Kampflos                                           0:0     0",
+        "    Gesamt                                             3:0    +3",
         "",
     };
     const auto k = Koerper(s);
@@ -99,10 +104,14 @@ TEST_F(InterneListenTest, SpielerbilanzenJeTeamMitPaarkreuzenQuotientUndDoppeln)
         " 1. Carl Cox                      1    1:0    0:0    0:0     1:0    +1   100 %",
         " 2. Dora Dorn                     0    0:0    0:0    0:0     0:0     0     0 %",
         " 3. Emil Ernst                    1    0:1    0:0    0:0     0:1    -1     0 %",
+        "    Kampflos                           0:0    0:0    0:0     0:0     0",
+        "    Gesamt                             1:1    0:0    0:0     1:1     0",
         "",
         doppelKopf,
         std::string(doppelKopf.size(), '-'),
         "    Carl Cox / Emil Ernst                        3     0:3    -3",
+        "    Kampflos                                           0:0     0",
+        "    Gesamt                                             0:3    -3",
         "",
     };
     EXPECT_EQ(std::vector<std::string>(k.begin() + erwartet.size(), k.end()), sued);
@@ -114,8 +123,68 @@ TEST_F(InterneListenTest, SpielerbilanzenJeTeamMitPaarkreuzenQuotientUndDoppeln)
     const auto kr = Koerper(rueck);
     EXPECT_EQ(kr[1], " Nr Spieler                      SP  Ob.PK  Mi.PK  Un.PK  Gesamt  Diff");
     EXPECT_EQ(kr[3], " 1. Anna Alt                      0    0:0    0:0    0:0     0:0     0");
-    EXPECT_EQ(kr[5], "");
-    EXPECT_EQ(kr[6], "SV Süd") << "no doubles block without doubles";
+    EXPECT_EQ(kr[7], "");
+    EXPECT_EQ(kr[8], "SV Süd") << "no doubles block without doubles";
+}
+
+// Games booked to a team rather than to a player or a pair are part of its balances: the
+// walkover match of the Rückrunde, lost by Süd at home, gives Nord the six singles of the
+// system's first nine games (two per Paarkreuz) and its three doubles.
+TEST_F(InterneListenTest, SpielerbilanzenZeigenDieDemTeamGebuchtenSpiele) {
+    u.liga().Einstellungen.EinzelErgebWerten = 0;
+    b.Spiel(2, 1, sued, nord, "10.01.2026").Kampflos = 1;
+    const std::string doppelKopf =
+        "    Doppel                                      SP  Spiele  Diff";
+    struct Fall {
+        int option;
+        std::vector<std::string> nord, sued;  // from the team's last player on
+    };
+    const Fall faelle[] = {
+        {1,
+         {" 2. Ben Berg                      1    0:1    0:0    0:0     0:1    -1",
+          "    Kampflos                           2:0    2:0    2:0     6:0    +6",
+          "    Gesamt                             3:1    2:0    2:0     7:1    +6", "", doppelKopf,
+          std::string(doppelKopf.size(), '-'),
+          "    Anna Alt / Ben Berg                          3     3:0    +3",
+          "    Kampflos                                           3:0    +3",
+          "    Gesamt                                             6:0    +6", ""},
+         {" 3. Emil Ernst                    1    0:1    0:0    0:0     0:1    -1",
+          "    Kampflos                           0:2    0:2    0:2     0:6    -6",
+          "    Gesamt                             1:3    0:2    0:2     1:7    -6", "", doppelKopf,
+          std::string(doppelKopf.size(), '-'),
+          "    Carl Cox / Emil Ernst                        3     0:3    -3",
+          "    Kampflos                                           0:3    -3",
+          "    Gesamt                                             0:6    -6", ""}},
+        // The Rückrunde has the walkover only: no pair, yet the doubles are shown.
+        {3,
+         {" 2. Ben Berg                      0    0:0    0:0    0:0     0:0     0",
+          "    Kampflos                           2:0    2:0    2:0     6:0    +6",
+          "    Gesamt                             2:0    2:0    2:0     6:0    +6", "", doppelKopf,
+          std::string(doppelKopf.size(), '-'),
+          "    Kampflos                                           3:0    +3",
+          "    Gesamt                                             3:0    +3", ""},
+         {" 3. Emil Ernst                    0    0:0    0:0    0:0     0:0     0",
+          "    Kampflos                           0:2    0:2    0:2     0:6    -6",
+          "    Gesamt                             0:2    0:2    0:2     0:6    -6", "", doppelKopf,
+          std::string(doppelKopf.size(), '-'),
+          "    Kampflos                                           0:3    -3",
+          "    Gesamt                                             0:3    -3", ""}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.option);
+        const auto k = Koerper(InterneStat(u.a(), Statistik::Bilanzen, f.option));
+        const auto start = [&](const std::string& zeile) {
+            return std::find(k.begin(), k.end(), zeile);
+        };
+        const auto nordAb = start(f.nord.front()), suedAb = start(f.sued.front());
+        ASSERT_NE(nordAb, k.end());
+        ASSERT_NE(suedAb, k.end());
+        ASSERT_GE(k.end() - nordAb, static_cast<std::ptrdiff_t>(f.nord.size()));
+        EXPECT_EQ(
+            std::vector<std::string>(nordAb, nordAb + static_cast<std::ptrdiff_t>(f.nord.size())),
+            f.nord);
+        EXPECT_EQ(std::vector<std::string>(suedAb, k.end()), f.sued);
+    }
 }
 
 TEST_F(InterneListenTest, AufstellungenMitMarkenGeburtsdatenUndHalbserienlisten) {

@@ -61,6 +61,52 @@ TEST_F(InterneStatTest, KopfMitRegionLigaUndStaffelleiter) {
     EXPECT_EQ(s.Caption, "Interne Statistik");
 }
 
+// The manager's line names only what is filled: a new league has none of it.
+TEST_F(InterneStatTest, StaffelleiterzeileOhneLeereTeile) {
+    struct Fall {
+        const char *vorname, *name, *strasse, *ort, *zeile;
+    };
+    const Fall faelle[] = {
+        {"", "", "", "", ""},
+        {"", "Roth", "", "", "Staffelleiter : Roth"},
+        {"Eva", "", "", "12345 Dorf", "Staffelleiter : Eva, 12345 Dorf"},
+        {"", "", "Weg 1", "", "Staffelleiter : Weg 1"},
+        {"Eva", "Roth", "", "12345 Dorf", "Staffelleiter : Eva Roth, 12345 Dorf"},
+    };
+    AnschriftDaten& leiter = u.liga().Einstellungen.Staffelleiter;
+    for (const Fall& f : faelle) {
+        leiter.Vorname.set(f.vorname);
+        leiter.Name.set(f.name);
+        leiter.Strasse.set(f.strasse);
+        leiter.Ort.set(f.ort);
+        InterneStat s(u.a(), Statistik::Tabelle, 0);
+        EXPECT_EQ(s.zeilen[2].text, f.zeile);
+        EXPECT_EQ(s.zeilen[6].text, "Tabelle") << "the heading keeps its lines";
+    }
+}
+
+// The rankings by doubles number list the numbers the league's system plays, no more.
+TEST_F(InterneStatTest, DoppelNachNummernNurDieDesSystems) {
+    SystemEintragen(u.a(), 2, Vierer());
+    SystemEintragen(u.a(), 3, Bundesliga());
+    const struct {
+        int system;
+        std::vector<std::string> titel;
+    } faelle[] = {
+        {1, {"Doppel-Rangliste", "    Doppel Nr. 1", "    Doppel Nr. 2", "    Doppel Nr. 3"}},
+        {2, {"Doppel-Rangliste", "    Doppel Nr. 1", "    Doppel Nr. 2"}},
+        {3, {"Doppel-Rangliste", "    Doppel Nr. 1"}},
+    };
+    for (const auto& f : faelle) {
+        u.liga().Einstellungen.Spielsystem = static_cast<u8>(f.system);
+        InterneStat s(u.a(), Statistik::DoppelRangliste, 3);
+        std::vector<std::string> titel;
+        for (std::size_t i = 6; i < s.zeilen.size(); ++i)
+            if (s.zeilen[i].schrift == "Arial") titel.push_back(s.zeilen[i].text);
+        EXPECT_EQ(titel, f.titel) << "system " << f.system;
+    }
+}
+
 TEST_F(InterneStatTest, TabelleMitGleichenZeilenUndGestrichenenAmEnde) {
     InterneStat s(u.a(), Statistik::Tabelle, 0);
     const std::vector<std::string> erwartet = {

@@ -2,22 +2,16 @@
 // Builds leagues for the computation tests directly in the record: game systems in the
 // catalogue, teams, players on rosters, match slots with line-ups, doubles, games and sets.
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/anwendung.h"
+#include "tests/hilfe/system_bau.h"
 
 namespace zemo::test {
 
-// Game orders of the systems the tests use. A code 1..6 is a single of that position,
-// 11..13 a doubles pair.
-struct SystemBau {
-    std::string name;
-    std::vector<std::pair<int, int>> spiele;  // (home code, away code) per game
-    int spieler, doppel, siegpunkt, bilanzwertung, mindest = 0;
-};
+// Game orders of the systems the tests use.
 
 // Sixteen games, six players in three Paarkreuze: doubles 1 plays first and last.
 inline SystemBau Sechser() {
@@ -56,23 +50,6 @@ inline SystemBau Vierer() {
 // At most five games, three players, one group; the doubles only at 2:2.
 inline SystemBau Bundesliga() {
     return {"Bundesliga", {{1, 2}, {2, 1}, {3, 3}, {1, 1}, {11, 11}}, 3, 1, 3, 2};
-}
-
-inline void SystemEintragen(Anwendung& a, int slot, const SystemBau& b) {
-    Spielsystem& s = *a.katalog.system(slot);
-    std::memset(static_cast<void*>(&s), 0, sizeof s);
-    s.Name.set(b.name);
-    s.Kurzname.set("Test");
-    for (std::size_t k = 0; k < b.spiele.size(); ++k) {
-        s.HeimPos[k] = static_cast<u8>(b.spiele[k].first);
-        s.GastPos[k] = static_cast<u8>(b.spiele[k].second);
-    }
-    s.AnzahlSpiele = static_cast<u8>(b.spiele.size());
-    s.AnzahlSpieler = static_cast<u8>(b.spieler);
-    s.AnzahlDoppel = static_cast<u8>(b.doppel);
-    s.Siegpunkt = static_cast<u8>(b.siegpunkt);
-    s.Bilanzwertung = static_cast<u8>(b.bilanzwertung);
-    s.Mindestspiele = static_cast<u8>(b.mindest);
 }
 
 class LigaBauer {

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "core/zahlen.h"
 #include "hilfe/testhilfe.h"
 #include "stats/interne_stat.h"
 #include "stats/liga_bauer.h"
@@ -35,13 +36,13 @@ TEST(Robust, UnlesbareSpielerUndPositionenZaehlenNichts) {
     LigaBauer::Doppel(sp, 1, 1, b1, 255);
     LigaBauer::Ergebnisse(sp, {1, 1, 1, 1, 1});  // game 5: a2 against the free slot
     Rechnen r(u.a());
-    r.BilanzBerechnen(0, 0, 6, "", 0, 1);
+    r.BilanzBerechnen({.positionen = 6, .paarweise = true});
     EXPECT_EQ(r.SpielerBilanz[a1].Siege[0], 1) << "only game 4";
     EXPECT_EQ(r.SpielerBilanz[a2].Siege[0], 0);
     EXPECT_EQ(r.SpielerBilanz[b1].Niederlagen[0], 1);
     EXPECT_EQ(r.TeamPKBilanz[A][0].Siege + r.TeamPKBilanz[B][0].Niederlagen, 0);
     EXPECT_EQ(r.SpielerBilanz[b1].Teilnahmen[0], 1);
-    r.DoppelBilanzBerechnen(0, 0, 0, "");
+    r.DoppelBilanzBerechnen({});
     EXPECT_EQ(r.DoppelPaar[1].SpielerA, 0) << "no pair from an unreadable game";
     EXPECT_EQ(r.TeamDoppelBilanz[A].Siege, 0);
 }
@@ -104,24 +105,38 @@ TEST(Robust, ZufallsbytesInSpielenKatalogUndEinstellungen) {
         Rechnen r(u.a());
         for (int rr = -1; rr <= 3; ++rr)
             for (int art = -1; art <= 3; ++art)
-                r.TabelleBerechnen(rr, art, rr == 0 ? "15.11.2025" : "");
+                r.TabelleBerechnen({.runde = static_cast<Runde>(rr),
+                                    .art = static_cast<TabellenArt>(art),
+                                    .stichtag = TextZuDatum(rr == 0 ? "15.11.2025" : "")});
         r.Besten4();
         r.Letzten4();
         r.ViererTabelle({0, 17, 255, 3});
         for (int team : {0, 1, 5, 17, 255})
-            for (int ohne : {0, 1})
-                for (int paare : {0, 1}) {
-                    r.BilanzBerechnen(0, team, 9, "15.11.2025", ohne, paare);
-                    r.BilanzBerechnen(1, team, -3, "", ohne, paare);
+            for (bool ohne : {false, true})
+                for (bool paare : {false, true}) {
+                    r.BilanzBerechnen({.team = team,
+                                       .positionen = 9,
+                                       .stichtag = TextZuDatum("15.11.2025"),
+                                       .ohnePaarkreuz = ohne,
+                                       .paarweise = paare});
+                    r.BilanzBerechnen({.runde = Runde::Hinrunde,
+                                       .team = team,
+                                       .positionen = -3,
+                                       .ohnePaarkreuz = ohne,
+                                       .paarweise = paare});
                 }
         r.QuotientGewichteSetzen();
         for (int t = -1; t <= 17; ++t) r.QuotientBerechnen(t);
         for (int g = -1; g <= 5; ++g) r.RanglistePK(g, 0);
         r.RanglisteQuotient(0);
-        for (int t = 0; t <= 17; ++t) r.SpielerTeamBilanz(t, 7, 1 + byte() % 255);
+        for (int t = 0; t <= 17; ++t)
+            r.SpielerTeamBilanz({.team = t, .spieler = 1 + byte() % 255, .positionen = 7});
         for (int team : {0, 2, 17})
-            for (int nach : {0, 1})
-                r.DoppelBilanzBerechnen(runde % 3, team, nach, runde % 2 ? "" : "x");
+            for (bool nach : {false, true})
+                r.DoppelBilanzBerechnen({.runde = static_cast<Runde>(runde % 3),
+                                         .team = team,
+                                         .nachTeam = nach,
+                                         .stichtag = TextZuDatum(runde % 2 ? "" : "x")});
         for (int d = -1; d <= 4; ++d) {
             r.DoppelRanglisteBerechnen(0, d);
             r.DoppelRanglisteNachSpielen(1, d);
@@ -136,7 +151,7 @@ TEST(Robust, ZufallsbytesInSpielenKatalogUndEinstellungen) {
         }
 
         // What was computed is still sane.
-        r.BilanzBerechnen(0, 0, 6, "", 0, 1);
+        r.BilanzBerechnen({.positionen = 6, .paarweise = true});
         r.RanglistePK(1, 0);
         std::set<int> gesehen;
         for (int i = 1; i <= r.RanglisteAnzahl(); ++i) {
@@ -145,7 +160,7 @@ TEST(Robust, ZufallsbytesInSpielenKatalogUndEinstellungen) {
             EXPECT_TRUE(u.liga().spieler(p).belegt() && !u.liga().spieler(p).kampflos());
             EXPECT_TRUE(gesehen.insert(p).second);
         }
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         for (int t = 1; t <= kTeams; ++t) {
             EXPECT_GE(r.Tabelle[t].Spiele, 0);
             EXPECT_EQ(r.Tabelle[t].Spiele,

@@ -46,8 +46,9 @@ TEST_F(StatistikOptionenTest, DieKategorienDesDialogsInSeinerReihenfolge) {
     for (const StatistikKategorie& k : StatistikKategorien()) namen.push_back(k.name);
     EXPECT_EQ(namen, (std::vector<std::string>{"Tabelle", "Spielplan", "Anschriften",
                                                "Einzel Rangliste", "Doppel Rangliste", "Bilanzen",
-                                               "Sonstiges", "Kastentabelle"}));
+                                               "Sonstiges", "Kastentabelle", "HTML Frame"}));
     EXPECT_FALSE(Kategorie("Kastentabelle").art) << "not in the internal view";
+    EXPECT_FALSE(Kategorie("HTML Frame").art) << "not in the internal view";
     EXPECT_TRUE(Kategorie("Anschriften").optionen.empty());
 }
 

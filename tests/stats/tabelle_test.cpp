@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/zahlen.h"
 #include "hilfe/testhilfe.h"
 #include "stats/liga_bauer.h"
 #include "stats/rechnen.h"
@@ -61,7 +62,7 @@ TEST_F(TabelleTest, PunkteschemataVergebenPunkteJeErgebnis) {
                      << "Punkte " << f.punkte << " " << f.heim << ":" << f.gast);
         L().Einstellungen.Punkte = static_cast<u8>(f.punkte);
         LigaBauer::Schnell(b.Spiel(1, 1, 1, 2), f.heim, f.gast);
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         EXPECT_EQ(r.Tabelle[1].PlusPunkte, f.plus);
         EXPECT_EQ(r.Tabelle[1].MinusPunkte, f.minus);
         EXPECT_EQ(r.Tabelle[2].PlusPunkte, f.gastPlus);
@@ -97,7 +98,7 @@ TEST_F(TabelleTest, KampflosWertungGibtPunkteSpieleUndSaetze) {
         L().Einstellungen.Punkte = static_cast<u8>(f.punkte);
         SpielDaten& sp = b.Spiel(1, 1, 1, 2);
         sp.Kampflos = static_cast<u8>(f.kampflos);  // status stays "not played"
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         EXPECT_EQ(r.Tabelle[1], f.heim);
         EXPECT_EQ(r.Tabelle[2], f.gast);
     }
@@ -109,10 +110,10 @@ TEST_F(TabelleTest, NurKomplette_SchnellergebnisseUndKampflosZaehlen) {
     LigaBauer::Ergebnisse(sp, {1, 1, 1, 1, 1});  // 5:0, 15:0 sets
     for (int status : {1, 2, 3, 4}) {
         sp.Status = static_cast<u8>(status);
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         EXPECT_EQ(r.Tabelle[1].Spiele, 0) << status;
         sp.Kampflos = 2;
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         EXPECT_EQ(r.Tabelle[1].Spiele, 1) << status;
         EXPECT_EQ(r.Tabelle[1].SpieleGewonnen, 9) << "walkover credit, not the stored games";
         sp.Kampflos = 0;
@@ -120,7 +121,7 @@ TEST_F(TabelleTest, NurKomplette_SchnellergebnisseUndKampflosZaehlen) {
     // A quick score counts its games but adds no sets.
     sp.Status = 5;
     sp.SaetzeHeim = 15;
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(r.Tabelle[1].SpieleGewonnen, 5);
     EXPECT_EQ(r.Tabelle[1].SaetzeGewonnen, 0);
     EXPECT_EQ(r.Tabelle[2].SaetzeVerloren, 0);
@@ -134,7 +135,7 @@ TEST_F(TabelleTest, SaetzeWerdenAusDenSpielergebnissenNeuBerechnetUndGespeichert
     sp.SpielErgebnis[6] = 9;
     sp.SaetzeHeim = 99;
     sp.SaetzeGast = 99;
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(sp.SaetzeHeim, 3 + 3 + 3 + 2 + 1 + 0);
     EXPECT_EQ(sp.SaetzeGast, 0 + 1 + 2 + 3 + 3 + 3);
     EXPECT_EQ(r.Tabelle[1].SaetzeGewonnen, 12);
@@ -167,7 +168,9 @@ TEST_F(TabelleTest, HalbserienHeimAuswaertsUndStichtag) {
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << f.runde << "/" << f.art << " " << f.stichtag);
-        r.TabelleBerechnen(f.runde, f.art, f.stichtag);
+        r.TabelleBerechnen({.runde = static_cast<Runde>(f.runde),
+                            .art = static_cast<TabellenArt>(f.art),
+                            .stichtag = TextZuDatum(f.stichtag)});
         EXPECT_EQ(r.Tabelle[1].Spiele, f.spiele);
         EXPECT_EQ(r.Tabelle[1].SpieleGewonnen, f.gewonnen);
         EXPECT_EQ(r.Tabelle[1].SpieleVerloren, f.verloren);
@@ -184,7 +187,7 @@ TEST_F(TabelleTest, DirekterVergleichImKreisWirdPassFuerPassEntschieden) {
     for (int sort = 0; sort <= 8; ++sort) {
         SCOPED_TRACE(sort);
         L().Einstellungen.TabSort = static_cast<u8>(sort);
-        r.TabelleBerechnen(0, 0);
+        r.TabelleBerechnen({});
         const bool kopf = sort == 2 || sort == 3 || sort == 4 || sort == 5 || sort == 7;
         // Pass 1: team 1 is best until team 3, which beat it, comes; pass 2: 1 beat 2.
         EXPECT_EQ(Reihenfolge(), kopf ? (std::vector<int>{3, 1, 2}) : (std::vector<int>{1, 2, 3}));
@@ -246,7 +249,7 @@ TEST(TabelleSortierung, JedeSortierungNimmtIhreSchluesselInIhrerReihenfolge) {
         for (int sort = 0; sort <= 8; ++sort) {
             SCOPED_TRACE(::testing::Message() << sz.name << ", TabSort " << sort);
             u.liga().Einstellungen.TabSort = static_cast<u8>(sort);
-            r.TabelleBerechnen(0, 0);
+            r.TabelleBerechnen({});
             const auto* anfang = r.Rangfolge.begin() + 1;
             const auto* ende = anfang + r.RangAnzahl;
             EXPECT_LT(std::find(anfang, ende, sz.erster[sort]),
@@ -261,12 +264,12 @@ TEST_F(TabelleTest, GleichstandBisZuDenSaetzenBehaeltDieSlotReihenfolge) {
     LigaBauer::Schnell(b.Spiel(1, 1, 3, 1), 9, 7);
     LigaBauer::Schnell(b.Spiel(1, 2, 2, 4), 9, 7);
     L().Einstellungen.TabSort = 2;
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(Reihenfolge(), (std::vector<int>{2, 3, 1, 4}));
     // Free team slots are not ranked; withdrawn ones are.
     L().team(4).Zurueckgezogen = 1;
     L().team(1).Name.leeren();
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(Reihenfolge(), (std::vector<int>{2, 3, 4}));
 }
 
@@ -277,7 +280,7 @@ TEST_F(TabelleTest, UnentschiedenImDirektenVergleichDannEntscheidenDieSaetze) {
     // return match is even (32:32). Equal on points, games and head-to-head (16:16).
     LigaBauer::Ergebnisse(b.Spiel(1, 1, 1, 2), {3, 3, 3, 3, 3, 3, 3, 3, 6, 6, 6, 6, 6, 6, 6, 6});
     LigaBauer::Ergebnisse(b.Spiel(2, 1, 2, 1), {2, 2, 2, 2, 2, 2, 2, 2, 5, 5, 5, 5, 5, 5, 5, 5});
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(r.Tabelle[1].SaetzeGewonnen, 24 + 32);
     EXPECT_EQ(r.Tabelle[2].SaetzeGewonnen, 40 + 32);
     EXPECT_EQ(Reihenfolge(), (std::vector<int>{2, 1}));
@@ -334,7 +337,7 @@ TEST_F(TabelleTest, UnlesbareSpielslotsZaehlenNichts) {
     d.Kampflos = 7;  // no such walkover kind: read as a played match
     L().Einstellungen.Punkte = 9;
     L().Einstellungen.TabSort = 200;
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     EXPECT_EQ(r.Tabelle[1].Spiele, 1);
     EXPECT_EQ(r.Tabelle[1].PlusPunkte, 2);
     EXPECT_EQ(r.Tabelle[1].SpieleGewonnen, 5);

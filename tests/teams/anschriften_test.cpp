@@ -149,7 +149,7 @@ TEST_F(Anschriften, NeueAdressartenFuellenVierBisSechsUndNichtMehr) {
     EXPECT_EQ(g.ListeIndex, 5);
 
     bool geschlossen = false;
-    g.Geschlossen = [&] { geschlossen = true; };
+    g.BeimSchliessen = [&] { geschlossen = true; };
     g.FormClose();
     EXPECT_TRUE(geschlossen);
 }
@@ -166,7 +166,7 @@ TEST_F(Anschriften, DieHalleZeigtNurIhreFelderUndTypwechselSpeichert) {
     EXPECT_EQ(m.Name, "1/1N");
     EXPECT_EQ(m.Sonst, "1/1X");
     EXPECT_TRUE(m.ZusatzFelderAktiv);
-    EXPECT_EQ(m.ZusatzFelderFarbe, 0xFFFFFFu);
+    EXPECT_EQ(m.ZusatzFelderFarbe, farbe::Weiss);
 
     m.Name = "Hans Meier";
     m.Email = "hans@meier.de";
@@ -176,13 +176,13 @@ TEST_F(Anschriften, DieHalleZeigtNurIhreFelderUndTypwechselSpeichert) {
     EXPECT_EQ(l.team(1).Anschriften[0].Vorname.get(), "1/1V");  // not shown, kept
     EXPECT_EQ(m.Name, "1/2N");
     EXPECT_FALSE(m.ZusatzFelderAktiv);
-    EXPECT_EQ(m.ZusatzFelderFarbe, 0xC0C0C0u);
+    EXPECT_EQ(m.ZusatzFelderFarbe, farbe::Silber);
     m.TypListeClick(3);
     EXPECT_TRUE(m.ZusatzFelderAktiv);
-    EXPECT_EQ(m.ZusatzFelderFarbe, 0xFFFFFFu);
+    EXPECT_EQ(m.ZusatzFelderFarbe, farbe::Weiss);
 
     bool aktualisiert = false;
-    m.Geschlossen = [&] { aktualisiert = true; };
+    m.BeimSchliessen = [&] { aktualisiert = true; };
     m.Strasse = "Neue Straße 5";
     m.Homepage = "www.adler.de";
     m.FormClose();
@@ -268,7 +268,7 @@ TEST_F(AdressImport, UnlesbareKurzeLangeOderSaisonloseDateienAendernNichts) {
         u.benutzer.dateien = {Schreiben(name, bytes)};
         MaFu1 m(u.a(), 1);
         auto wahl = m.AdressenImportierenClick();
-        EXPECT_TRUE(wahl->geschlossen) << name;
+        EXPECT_TRUE(wahl->Geschlossen) << name;
         EXPECT_TRUE(wahl->Liste.empty()) << name;
         EXPECT_EQ(u.benutzer.texte(),
                   (std::vector<std::string>{"Die Datei konnte nicht eingelesen werden !",
@@ -279,7 +279,7 @@ TEST_F(AdressImport, UnlesbareKurzeLangeOderSaisonloseDateienAendernNichts) {
     u.benutzer.protokoll.clear();
     u.benutzer.dateien = {u.ordner / "Files/fehlt.Lga"};
     MaFu1 m(u.a(), 1);
-    EXPECT_TRUE(m.AdressenImportierenClick()->geschlossen);
+    EXPECT_TRUE(m.AdressenImportierenClick()->Geschlossen);
     EXPECT_EQ(u.benutzer.texte().size(), 2u);
     EXPECT_EQ(LigaBytes(l), vorher);
 }
@@ -293,19 +293,19 @@ TEST_F(AdressImport, EinTeamDerAnderenStaffelGibtSeineAnschriftenUndHomepage) {
     m.TypListeClick(2);
     auto wahl = m.AdressenImportierenClick();
     EXPECT_EQ(u.benutzer.letzterFilter, "ZEMO Liga Dateien (*.Lga)|*.Lga");
-    ASSERT_FALSE(wahl->geschlossen);
+    ASSERT_FALSE(wahl->Geschlossen);
     EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>{"Die Daten wurden geladen !"});
     EXPECT_EQ(wahl->Caption, "Staffel Bezirksliga Nord 202");
     EXPECT_EQ(wahl->Liste, (std::vector<std::string>{"Cobra", "Dachse (3)"}));
 
     wahl->AbbrechenClick();
-    EXPECT_TRUE(wahl->geschlossen);
+    EXPECT_TRUE(wahl->Geschlossen);
     EXPECT_EQ(l.team(1).Anschriften[0].Name.get(), "1/1N");
 
     u.benutzer.dateien = {datei};
     wahl = m.AdressenImportierenClick();
     wahl->ListeDblClick(1);
-    EXPECT_TRUE(wahl->geschlossen);
+    EXPECT_TRUE(wahl->Geschlossen);
     EXPECT_EQ(u.benutzer.letzterText(), "Die Anschriften wurden eingelesen !");
     for (int k = 0; k < kAnschriften; ++k)
         EXPECT_EQ(Bytes(l.team(1).Anschriften[k]), Bytes(o->team(2).Anschriften[k])) << k;

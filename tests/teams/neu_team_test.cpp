@@ -91,10 +91,10 @@ TEST_F(NeuTeamDialog, PruefungenInDieserReihenfolge) {
         if (*f.meldung) {
             EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>{f.meldung});
             EXPECT_EQ(l.ersterFreierTeamSlot(), vorher);
-            EXPECT_FALSE(d.geschlossen);
+            EXPECT_FALSE(d.Geschlossen);
         } else {
             EXPECT_EQ(l.team(vorher).Name.get(), f.name);
-            EXPECT_TRUE(d.geschlossen);
+            EXPECT_TRUE(d.Geschlossen);
         }
         if (f.meldung == std::string("Geben sie bitte eine korrekte Teamnummer an !") ||
             f.meldung == std::string("Die maximale Teamnummer ist 15 !")) {
@@ -136,7 +136,7 @@ TEST_F(NeuTeamDialog, NeuesTeamWirdAngelegt) {
     EXPECT_EQ(u.benutzer.texte(),
               std::vector<std::string>{"Der Verein Neu wurde aufgenommen.\rWollen sie noch einen "
                                        "neuen Verein aufnehmen ?"});
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
     EXPECT_EQ(t.Name.get(), "Neu");
     EXPECT_EQ(t.Vereinsname.get(), "Neu");
     EXPECT_EQ(t.TeamNr, 1);
@@ -155,7 +155,7 @@ TEST_F(NeuTeamDialog, NeuesTeamWirdAngelegt) {
     EXPECT_FALSE(fs::exists(u.ordner / "Files/Liga/Verein_2_Off.txt"));
     // The team dialog shows the new team.
     EXPECT_EQ(team.aktuell, 2);
-    EXPECT_EQ(team.TeamListe.size(), 2u);
+    EXPECT_EQ(team.TeamListe.Items.size(), 2u);
     EXPECT_TRUE(team.VermerkOffiziell.empty());
 }
 
@@ -164,7 +164,7 @@ TEST_F(NeuTeamDialog, NochEinVereinHaeltDenDialogOffen) {
     d.ExtraChange("9");
     u.benutzer.antworten = {Antwort::Ja};
     d.SpeichernClick();
-    EXPECT_FALSE(d.geschlossen);
+    EXPECT_FALSE(d.Geschlossen);
     EXPECT_TRUE(d.Name.empty());
     EXPECT_TRUE(d.NameLang.empty());
     EXPECT_EQ(d.Nr, "1");
@@ -177,7 +177,7 @@ TEST_F(NeuTeamDialog, SlotSechzehnFragtNichtUndVollIstVoll) {
     for (int t = 1; t <= 15; ++t) TeamAnlegen(l, t, "T" + std::to_string(t) + "xx");
     NeuTeam d = Neu("Letzter", "1");
     d.SpeichernClick();  // no question queued: none may come
-    EXPECT_TRUE(d.geschlossen);
+    EXPECT_TRUE(d.Geschlossen);
     EXPECT_EQ(l.team(16).Name.get(), "Letzter");
 
     const std::string vorher(reinterpret_cast<const char*>(&l), sizeof l);
@@ -186,7 +186,7 @@ TEST_F(NeuTeamDialog, SlotSechzehnFragtNichtUndVollIstVoll) {
     EXPECT_EQ(u.benutzer.letzterText(),
               "Es ist ein Fehler augetreten. Es kann kein Team aufgenommen werden.");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&l), sizeof l), vorher);
-    EXPECT_FALSE(voll.geschlossen);
+    EXPECT_FALSE(voll.Geschlossen);
 }
 
 TEST_F(NeuTeamDialog, NamensVorschlag) {
@@ -257,7 +257,7 @@ TEST_F(NeuTeamDialog, Umbenennen) {
     ASSERT_NE(d, nullptr);
     d->NrChange("2");
     d->SpeichernClick();  // its own name and number are no duplicate
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
     EXPECT_TRUE(u.benutzer.protokoll.empty());
 
     d = team.TeamListeDblClick(1);
@@ -274,7 +274,7 @@ TEST_F(NeuTeamDialog, Umbenennen) {
     EXPECT_EQ(l.team(2).TeamNr, 1);
     EXPECT_EQ(l.team(2).IndividNr.get(), "1234567890");
     EXPECT_EQ(team.aktuell, 2);
-    EXPECT_EQ(team.TeamListe[1], "Neuer Name mit mehr ");
+    EXPECT_EQ(team.TeamListe.Items[1], "Neuer Name mit mehr ");
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(SpielerNeuSortieren, AbbrechenUndUebernehmenOhneGlobal) {
         SpielerNeuSort d(u.a(), 1, einsatz);
         d.RunterClick();
         d.AbbrechenClick();
-        EXPECT_TRUE(d.geschlossen);
+        EXPECT_TRUE(d.Geschlossen);
     }
     EXPECT_EQ(Plaetze(einsatz), (std::vector<int>{1, 2, 3, 4}));
     SpielerNeuSort d(u.a(), 1, einsatz);

@@ -32,7 +32,6 @@ protected:
     Team team{u.a()};
     fs::path ordner() { return u.ordner / "Files/Liga"; }
     void SetUp() override {
-        NeuerSpieler::FremdListeVergessen();
         l.Einstellungen.DateiName.set("Liga");
         TeamAnlegen(l, 1, "TSV", 1);
         TeamAnlegen(l, 2, "TSV", 2);
@@ -65,13 +64,13 @@ TEST_F(Spieler, NeuerSpielerPruefungen) {
     l.Einstellungen.GebDatumPflicht = 1;
     auto g = Neu();
     EXPECT_TRUE(g->GebDatumAktiv);
-    EXPECT_EQ(g->GebDatumFarbe, 0xFFFFFFu);
+    EXPECT_EQ(g->GebDatumFarbe, farbe::Weiss);
     g->Nachname = "Meier";
     g->GebDatum = "30.02.1980";
     g->SpeichernClick();
     EXPECT_EQ(u.benutzer.letzterText(), "Bitte geben Sie dem Spieler ein korrektes Geburtsdatum !");
     EXPECT_FALSE(l.spieler(1).belegt());
-    EXPECT_FALSE(g->geschlossen);
+    EXPECT_FALSE(g->Geschlossen);
 }
 
 TEST_F(Spieler, NeuerSpielerWirdAufgenommen) {
@@ -88,7 +87,7 @@ TEST_F(Spieler, NeuerSpielerWirdAufgenommen) {
     d->Nachname = "Meier";
     d->SpielerNr = "DE-17";
     d->Ersatz = "III/6";
-    d->Jugend = d->Reserve = d->JuFo = true;
+    d->Flags.Jugend = d->Flags.Reserve = d->Flags.JuFo = true;
     u.benutzer.antworten = {Antwort::Ja};
     d->SpeichernClick();
     EXPECT_EQ(u.benutzer.texte(),
@@ -110,12 +109,12 @@ TEST_F(Spieler, NeuerSpielerWirdAufgenommen) {
     EXPECT_EQ(l.team(1).Kader[0].ErsatzKenn, 1);
     EXPECT_EQ(l.team(1).Kader[0].Ersatz.get(), "III/6");
     // "Yes": the dialog is empty again for the next player; the team shows the new line.
-    EXPECT_FALSE(d->geschlossen);
+    EXPECT_FALSE(d->Geschlossen);
     EXPECT_TRUE(d->Nachname.empty());
-    EXPECT_FALSE(d->Jugend);
+    EXPECT_FALSE(d->Flags.Jugend);
     EXPECT_EQ(d->SpielerNr, "DE-");
     ASSERT_EQ(team.Kader.size(), 1u);
-    EXPECT_EQ(team.Kader[0].text, "1. Hans Meier (JFG) (RES) (JFö)");
+    EXPECT_EQ(team.Kader[0].Text, "1. Hans Meier (JFG) (RES) (JFö)");
 
     l.Einstellungen.GebDatumPflicht = 1;
     auto g = Neu();
@@ -123,7 +122,7 @@ TEST_F(Spieler, NeuerSpielerWirdAufgenommen) {
     g->GebDatum = "1.2.85";
     u.benutzer.antworten = {Antwort::Nein};
     g->SpeichernClick();
-    EXPECT_TRUE(g->geschlossen);
+    EXPECT_TRUE(g->Geschlossen);
     EXPECT_EQ(l.spieler(2).GebDatum.get(), "01.02.1985");
     EXPECT_EQ(l.team(1).Kader[0].Spieler, 2);  // an own player goes before the substitute
     EXPECT_EQ(team.KaderPosition, 1);
@@ -142,6 +141,8 @@ TEST_F(Spieler, GleicherNameFragtNach) {
               "Den Spieler Hans Meier gibt es bereits bei\rTSV. Wollen Sie diesen Spieler als\r"
               "Ersatzspieler hinzufügen, wählen sie ihn aus der Box aus.\r\r"
               "Ist der Spieler ein ganz anderer Spieler ???\r");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Information);
+    EXPECT_EQ(u.benutzer.protokoll.back().knoepfe, Knoepfe::JaAbbrechen);
     EXPECT_EQ(Bytes(l), vorher);
     u.benutzer.antworten = {Antwort::Ja, Antwort::Nein};
     d->SpeichernClick();
@@ -213,7 +214,7 @@ TEST_F(Spieler, AlleSpielerSlotsBelegtSchreibtNichts) {
     d->SpeichernClick();
     EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>{kKeinSpielerSlot});
     EXPECT_EQ(Bytes(l), vorher);
-    EXPECT_FALSE(d->geschlossen);
+    EXPECT_FALSE(d->Geschlossen);
 
     team.KampflosSpielerClick();
     EXPECT_EQ(u.benutzer.letzterText(), kKeinSpielerSlot);
@@ -238,8 +239,8 @@ TEST_F(Spieler, KampflosSpielerUeberDenDialog) {
     team.KampflosSpielerClick();
     team.KampflosSpielerClick();
     ASSERT_EQ(team.Kader.size(), 3u);
-    EXPECT_EQ(team.Kader[1].text, "2. KAMPFLOS");
-    EXPECT_EQ(team.Kader[2].text, "3. KAMPFLOS");
+    EXPECT_EQ(team.Kader[1].Text, "2. KAMPFLOS");
+    EXPECT_EQ(team.Kader[2].Text, "3. KAMPFLOS");
     EXPECT_EQ(team.KaderPosition, 3);
     EXPECT_EQ(l.spieler(3).Vorname.get(), "3");
     auto e = (team.KaderListeClick(2), team.SpielerBearbeitenClick());
@@ -280,7 +281,7 @@ TEST_F(Spieler, SpielerAusAnderenLigen) {
     d->Weg2Change(1);
     EXPECT_EQ(d->Nachname, "Zander");
     EXPECT_EQ(d->Vorname, "Zoe");
-    EXPECT_TRUE(d->SES);
+    EXPECT_TRUE(d->Flags.SES);
     EXPECT_EQ(d->GebDatum, "");  // this league does not enter birth dates
     EXPECT_EQ(d->Ersatz, "III/1");
     d->Weg2Change(0);
@@ -296,11 +297,46 @@ TEST_F(Spieler, SpielerAusAnderenLigen) {
     auto e = Neu();
     EXPECT_EQ(e->Weg2Liste.size(), 2u);
 
-    NeuerSpieler::FremdListeVergessen();
+    u.a().FremdSpielerListe.reset();  // as after a restart
     l.Einstellungen.GebDatumPflicht = 1;
     DateiSchreiben(u.ordner / "Files/Bezirk.Lga", LigaBytes(*fremd));  // season 0 now
     auto f = Neu();
     EXPECT_TRUE(f->Weg2Liste.empty());
+}
+
+// Taken over are the flags the other division keeps for the player; his lock stays there, and
+// the boxes of the previous season and of youth promotion stay as the user set them here.
+// The list of the other divisions belongs to one program run: a second one reads the files
+// again.
+TEST_F(Spieler, AndereLigaFlagsUndListeJeProgrammlauf) {
+    auto fremd = std::make_unique<LigaDaten>();
+    LigaReset(*fremd, u.a().pfade, u.uhr.heute());
+    TeamAnlegen(*fremd, 1, "Post SV", 1);
+    SpielerAnlegen(*fremd, 1, "Zoe", "Zander", 1, 1);
+    SpielerDaten& z = fremd->spieler(1);
+    z.Jugend = z.Sperrvermerk = z.Reserve = z.SES = z.Weiblich = z.JES = 1;
+    z.Gesperrt = z.WenigSpiele = z.JuFo = 1;
+    DateiSchreiben(u.ordner / "Files/Bezirk.Lga", LigaBytes(*fremd));
+
+    Oeffnen();
+    auto d = Neu();
+    d->Flags.WenigSpiele = true;
+    d->Weg2Change(0);
+    const SpielerFlags& f = d->Flags;
+    EXPECT_TRUE(f.Jugend && f.Sperrvermerk && f.Reserve && f.SES && f.Weiblich && f.JES);
+    EXPECT_FALSE(f.Gesperrt);
+    EXPECT_TRUE(f.WenigSpiele);
+    EXPECT_FALSE(f.JuFo);
+    u.benutzer.antworten = {Antwort::Nein};
+    d->SpeichernClick();
+    EXPECT_EQ(l.spieler(1).Gesperrt, 0);
+    EXPECT_EQ(l.spieler(1).JES, 1);
+
+    fs::remove(u.ordner / "Files/Bezirk.Lga");
+    EXPECT_EQ(Neu()->Weg2Liste.size(), 1u);  // kept for this run
+    Anwendung zweiterLauf(u.benutzer, u.uhr, u.a().pfade);
+    *zweiterLauf.liga = l;
+    EXPECT_TRUE(NeuerSpieler(zweiterLauf, 1).Weg2Liste.empty());
 }
 
 TEST_F(Spieler, GeburtsdatumAusAndererLigaWennBeideEsFuehren) {
@@ -337,7 +373,7 @@ TEST_F(Spieler, ErsatzAusDemVerein) {
                                                       "Typ, Tom (TSV III)"}));
     d->Weg3Change(1);
     d->SpeichernClick();
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
     EXPECT_EQ(l.team(1).Kader[1].Spieler, 1);
     EXPECT_EQ(l.team(1).Kader[1].ErsatzKenn, 2);
     EXPECT_EQ(l.team(1).Kader[1].Ersatz.get(), "II/1");
@@ -419,15 +455,15 @@ TEST_F(Spieler, BearbeitenUndSpeichern) {
     EXPECT_EQ(u.benutzer.letzterText(),
               "Es existiert bereits ein Spieler mit\rdiesem Namen bei TSV.");
     EXPECT_EQ(l.spieler(1).Nachname.get(), "Meier");
-    EXPECT_FALSE(d->geschlossen);
+    EXPECT_FALSE(d->Geschlossen);
 
     d->Nachname = "Meyer";
     d->Vorname = "Hans";
-    d->Gesperrt = true;
+    d->Flags.Gesperrt = true;
     d->Ersatzspieler = "II/7";
     d->Vermerk = "Zeile eins\nZeile zwei";
     d->SpeichernClick();
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
     EXPECT_EQ(l.spieler(1).Nachname.get(), "Meyer");
     EXPECT_EQ(l.spieler(1).GebDatum.get(), "29.02.1984");
     EXPECT_EQ(l.spieler(1).Gesperrt, 1);
@@ -435,7 +471,7 @@ TEST_F(Spieler, BearbeitenUndSpeichern) {
     EXPECT_EQ(l.team(1).Kader[0].Ersatz.get(), "II/7");
     EXPECT_EQ(l.team(3).Kader[0].Ersatz.get(), "II/7");  // the code went to the other entry
     EXPECT_EQ(DateiInhalt(ordner() / "Spieler_1.txt"), "Zeile eins\r\nZeile zwei\r\n");
-    EXPECT_EQ(team.Kader[0].text, "(X) Hans Meyer (II/7) (!)");
+    EXPECT_EQ(team.Kader[0].Text, "(X) Hans Meyer (II/7) (!)");
 
     // Reopened: the remark shows; emptied, the file goes. Without birth dates the field is
     // grey and the stored date becomes day 0.
@@ -445,7 +481,7 @@ TEST_F(Spieler, BearbeitenUndSpeichern) {
     EXPECT_EQ(e->Vermerk, "Zeile eins\nZeile zwei");
     EXPECT_FALSE(e->GebDatumAktiv);
     EXPECT_TRUE(e->GebDatum.empty());
-    EXPECT_EQ(e->GebDatumFarbe, 0xE0E0E0u);
+    EXPECT_EQ(e->GebDatumFarbe, farbe::Hellgrau);
     e->Vermerk = "";
     e->Ersatzspieler = "";
     e->SpeichernClick();
@@ -466,6 +502,8 @@ TEST_F(Spieler, BearbeitenEinesErsatzeintragsVerschiebtDenSpieler) {
     EXPECT_EQ(u.benutzer.letzterText(),
               "Der Spieler Hans Meier spielt bei TSV II.\rSoll der Spieler dort gelöscht und bei"
               "\rTSV  als Stammspieler hinzugefügt werden ?");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
+    EXPECT_EQ(u.benutzer.protokoll.back().knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(l.team(1).Kader[0].ErsatzKenn, 2);
 
     u.benutzer.antworten = {Antwort::Ja};
@@ -474,7 +512,7 @@ TEST_F(Spieler, BearbeitenEinesErsatzeintragsVerschiebtDenSpieler) {
     EXPECT_EQ(l.team(1).Kader[0].ErsatzKenn, 0);
     EXPECT_EQ(l.team(2).Kader[0].Spieler, 2);  // TSV II lost him
     d->AbbrechenClick();
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
 
     l.team(1).Kader[0].ErsatzKenn = 7;  // invalid kinds become 0
     auto e = team.SpielerBearbeitenClick();
@@ -504,7 +542,7 @@ TEST_F(Spieler, BearbeitenImLiveBetriebAendertNichts) {
     EXPECT_TRUE(d->WechselHinweisSichtbar);
     d->Nachname = "Anders";
     d->SpeichernClick();
-    EXPECT_TRUE(d->geschlossen);
+    EXPECT_TRUE(d->Geschlossen);
     EXPECT_EQ(Bytes(l), vorher);
 }
 
@@ -531,11 +569,15 @@ TEST_F(Spieler, SpielerLoeschenUeberall) {
     EXPECT_EQ(u.benutzer.letzterText(),
               "Soll der Spieler Hans Meier wirklich gelöscht werden ?\r"
               "Achtung !! Dies kann zu Fehlern im Datenbestand führen !!");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Warnung);
+    EXPECT_EQ(u.benutzer.protokoll.back().knoepfe, Knoepfe::JaNein);
     u.benutzer.antworten = {Antwort::Ja, Antwort::Abbrechen};
     team.SpielerLoeschenClick();
     EXPECT_EQ(u.benutzer.letzterText(),
               "Der Spieler existiert auch bei anderen Teams als Ersatzspieler.\r"
               "Der Spieler wird überall gelöscht !");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Fehler);
+    EXPECT_EQ(u.benutzer.protokoll.back().knoepfe, Knoepfe::OkAbbrechen);
     EXPECT_TRUE(l.spieler(1).belegt());
 
     u.benutzer.protokoll.clear();
@@ -562,6 +604,7 @@ TEST_F(Spieler, ErsatzeintragLoeschenEntferntNurDenEintrag) {
     team.SpielerLoeschenClick();
     EXPECT_EQ(u.benutzer.letzterText(),
               "Soll der Ersatzspieler Hans Meier wirklich entfernt werden ?");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Frage);  // a plain confirmation
     EXPECT_EQ(l.team(1).Kader[0].Spieler, 0);
     EXPECT_EQ(l.team(2).Kader[0].Spieler, 1);
     EXPECT_TRUE(l.spieler(1).belegt());
@@ -571,6 +614,7 @@ TEST_F(Spieler, ErsatzeintragLoeschenEntferntNurDenEintrag) {
     u.benutzer.antworten = {Antwort::Ja};
     team.SpielerLoeschenClick();
     EXPECT_EQ(u.benutzer.letzterText(), "Soll der \"Kampflos\"-Spieler gelöscht werden ?");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Warnung);
     EXPECT_FALSE(l.spieler(5).belegt());
 }
 

@@ -90,13 +90,13 @@ TEST_F(SplHinRuck, OeffnenBereinigtUndZeigtDieBenutztenListen) {
     dlg.FormShow();
     EXPECT_EQ(Liste(1), (std::vector<int>{21, 10, 31}));
     EXPECT_TRUE(dlg.Spalten[0].box);
-    EXPECT_TRUE(dlg.Spalten[0].liste.aktiv && dlg.Spalten[0].hoch.aktiv);
+    EXPECT_TRUE(dlg.Spalten[0].liste.Enabled && dlg.Spalten[0].hoch.Enabled);
     EXPECT_EQ(Texte(dlg.Spalten[0]), (std::vector<std::string>{"1.  Bernd Bau", "2.  Anna Alt"}));
     EXPECT_TRUE(dlg.Spalten[0].zeilen[0].angehakt);
     EXPECT_FALSE(dlg.Spalten[0].zeilen[1].angehakt);
     EXPECT_EQ(dlg.Spalten[0].auswahl, 0);
     EXPECT_FALSE(dlg.Spalten[2].box);
-    EXPECT_FALSE(dlg.Spalten[2].liste.aktiv);
+    EXPECT_FALSE(dlg.Spalten[2].liste.Enabled);
     EXPECT_TRUE(dlg.Spalten[2].zeilen.empty());
     EXPECT_EQ(dlg.Spalten[1].beschriftung, "Hinrunde");
 }
@@ -146,13 +146,13 @@ TEST_F(SplHinRuck, LeereBenutzteListeWirdBeimAnhakenAusDemKaderGefuellt) {
 
     dlg.BoxClick(2, false);
     EXPECT_EQ(l.team(1).AufstellungAktiv[1], 0);
-    EXPECT_FALSE(dlg.Spalten[1].liste.aktiv);
+    EXPECT_FALSE(dlg.Spalten[1].liste.Enabled);
     dlg.BoxClick(2, true);
     EXPECT_EQ(l.team(1).AufstellungAktiv[1], 1);
     EXPECT_EQ(Liste(2), (std::vector<int>{11, 21, 31, 41}));
     EXPECT_EQ(Texte(dlg.Spalten[1]),
               (std::vector<std::string>{"1.  Anna Alt", "2.  Bernd Bau", "4.  Carl Dorn"}));
-    EXPECT_TRUE(dlg.Spalten[1].liste.aktiv && dlg.Spalten[1].runter.aktiv);
+    EXPECT_TRUE(dlg.Spalten[1].liste.Enabled && dlg.Spalten[1].runter.Enabled);
 }
 
 TEST_F(SplHinRuck, AbhakenBehaeltDieEintraegeVolleListeWirdNichtNeuGefuellt) {

@@ -190,7 +190,7 @@ TEST_F(SplListImport, ListeErsetztDenKaderUndGibtAlteSpielerFrei) {
                   "Folgende Daten wurden ermittelt :\r\r    Vorname Nachname (Gebdat)\r"
                   "1. Neu Erster (01.01.1970)\r2.  ohne Vorname ()\r3. Zweite Neue ()\r\r"
                   "Sollen die Spieler jetzt aufgenommen werden ?"}));
-    EXPECT_TRUE(d.geschlossen);
+    EXPECT_TRUE(d.Geschlossen);
     EXPECT_EQ(aufgefrischt, 1);
 
     // The own players' slots 1, 2 and 3 were freed and the new players took 1, 2, 3.
@@ -248,7 +248,7 @@ TEST_F(SplListImport, DreissigZeilenJaEinunddreissigNein) {
         EXPECT_EQ(u.benutzer.texte(),
                   std::vector<std::string>{"Es können maximal 30 Spieler aufgenommen werden !"});
         EXPECT_EQ(Abbild(l), vorher);
-        EXPECT_FALSE(d.geschlossen);
+        EXPECT_FALSE(d.Geschlossen);
     }
     SplListImportform d(u.a(), 4);
     d.Memo = memo;                         // the line break after the last line opens no 31st line
@@ -302,7 +302,7 @@ TEST_F(SplListImport, AbgewieseneListenAendernNichts) {
         EXPECT_EQ(Abbild(l), vorher) << f.name;
         EXPECT_EQ(u.benutzer.letzterText(), f.letzterText) << f.name;
         EXPECT_TRUE(u.benutzer.antworten.empty()) << f.name;
-        EXPECT_FALSE(d.geschlossen) << f.name;
+        EXPECT_FALSE(d.Geschlossen) << f.name;
     }
 }
 
@@ -325,7 +325,7 @@ TEST_F(SplListImport, ZuWenigFreieSlotsAendertNichts) {
     d.Memo = "A\tA\r\nB\tB\r\nC\tC";
     u.benutzer.antworten = {Antwort::Ja, Antwort::Ja};
     d.ZurueckClick();
-    EXPECT_TRUE(d.geschlossen);
+    EXPECT_TRUE(d.Geschlossen);
     EXPECT_EQ(KaderAnzahl(l, 1), 3);
     EXPECT_EQ(l.spieler(3).Nachname.get(), "C");
     EXPECT_EQ(l.spieler(5).Nachname.get(), "Eck");

@@ -64,16 +64,16 @@ TEST_F(TeamDialog, OhneTeamIstAllesGesperrt) {
     d.FormShow();
     EXPECT_EQ(d.aktuell, 0);
     EXPECT_EQ(d.Kopf, "-- Kein Team verfügbar --");
-    EXPECT_TRUE(d.TeamListe.empty());
+    EXPECT_TRUE(d.TeamListe.Items.empty());
     EXPECT_EQ(d.SpieltagIndex, 0);
     EXPECT_TRUE(d.Zeit.empty());
     EXPECT_TRUE(d.Ballfarbe.empty());
     for (const Steuerung* s :
          {&d.TeamLoeschenKnopf, &d.VereinsnameAendern, &d.TeamHoch, &d.TeamRunter, &d.Exportieren,
           &d.TeamSteuerung, &d.NeuerSpielerKnopf, &d.SpielerBearbeiten})
-        EXPECT_FALSE(s->aktiv);
-    EXPECT_TRUE(d.NeuesTeamKnopf.aktiv);
-    EXPECT_TRUE(d.Importieren.aktiv);
+        EXPECT_FALSE(s->Enabled);
+    EXPECT_TRUE(d.NeuesTeamKnopf.Enabled);
+    EXPECT_TRUE(d.Importieren.Enabled);
     // Handlers of disabled controls do nothing.
     d.TeamLoeschenClick();
     d.ZurueckgezogenClick();
@@ -84,10 +84,10 @@ TEST_F(TeamDialog, SechzehnTeamsSperrenNeuesTeamUndImport) {
     for (int t = 1; t <= 16; ++t) TeamAnlegen(l, t, "Team" + std::to_string(t));
     Team d(u.a());
     d.FormShow();
-    EXPECT_FALSE(d.NeuesTeamKnopf.aktiv);
-    EXPECT_FALSE(d.Importieren.aktiv);
+    EXPECT_FALSE(d.NeuesTeamKnopf.Enabled);
+    EXPECT_FALSE(d.Importieren.Enabled);
     EXPECT_EQ(d.NeuesTeamClick(), nullptr);
-    EXPECT_EQ(d.TeamListe.size(), 16u);
+    EXPECT_EQ(d.TeamListe.Items.size(), 16u);
     EXPECT_EQ(d.SlotSpalte.back(), "16");
 }
 
@@ -107,7 +107,7 @@ TEST_F(TeamDialog, KopfListeUndTeamdaten) {
     l.team(2).SperrName[4].set("Y");
     Team d(u.a());
     d.FormShow();
-    EXPECT_EQ(d.TeamListe, (std::vector<std::string>{"TSV", "TSV (III)"}));
+    EXPECT_EQ(d.TeamListe.Items, (std::vector<std::string>{"TSV", "TSV (III)"}));
     EXPECT_EQ(d.SlotSpalte, (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(d.aktuell, 1);
     EXPECT_EQ(d.Kopf, "TSV e.V.");
@@ -131,7 +131,7 @@ TEST_F(TeamDialog, KopfListeUndTeamdaten) {
 
     l.Einstellungen.Nummerierung = 1;
     d.Aktualisieren();
-    EXPECT_EQ(d.TeamListe[1], "TSV (3)");
+    EXPECT_EQ(d.TeamListe.Items[1], "TSV (3)");
 
     d.SpieltagChange(6);
     d.Spieltag2Change(0);
@@ -173,7 +173,7 @@ TEST_F(TeamDialog, KaderZeilenUndFarben) {
 
     Team d(u.a());
     d.FormShow();
-    const std::vector<std::pair<std::string, std::uint32_t>> erwartet = {
+    const std::vector<std::pair<std::string, Farbe>> erwartet = {
         {"1. Hans Meier (!)", farbe::Schwarz},
         {"2. Otto Ersatz (II/3)", farbe::Ersatz},
         {"(X) Eva Schulz (JFG)", farbe::Rot},
@@ -186,33 +186,33 @@ TEST_F(TeamDialog, KaderZeilenUndFarben) {
     };
     ASSERT_EQ(d.Kader.size(), erwartet.size());
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
-        EXPECT_EQ(d.Kader[i].text, erwartet[i].first);
-        EXPECT_EQ(d.Kader[i].farbe, erwartet[i].second) << d.Kader[i].text;
+        EXPECT_EQ(d.Kader[i].Text, erwartet[i].first);
+        EXPECT_EQ(d.Kader[i].Schriftfarbe, erwartet[i].second) << d.Kader[i].Text;
     }
-    EXPECT_EQ(d.Kader[0].hintergrund, farbe::Auswahl);
-    EXPECT_EQ(d.Kader[1].hintergrund, farbe::Weiss);
+    EXPECT_EQ(d.Kader[0].Hintergrund, farbe::Auswahl);
+    EXPECT_EQ(d.Kader[1].Hintergrund, farbe::Weiss);
 
     l.Einstellungen.SplNamen = 1;
     d.KaderListeClick(2);
     d.Aktualisieren();
-    EXPECT_EQ(d.Kader[0].text, "1. Meier, Hans (!)");
+    EXPECT_EQ(d.Kader[0].Text, "1. Meier, Hans (!)");
     EXPECT_EQ(d.KaderPosition, 2);  // the selection stays
-    EXPECT_EQ(d.Kader[1].hintergrund, farbe::Auswahl);
+    EXPECT_EQ(d.Kader[1].Hintergrund, farbe::Auswahl);
 }
 
 TEST_F(TeamDialog, KnopfzustaendeUndLiveSperre) {
     TeamAnlegen(l, 1, "TSV", 1);
     Team d(u.a());
     d.FormShow();
-    EXPECT_FALSE(d.SpielerBearbeiten.aktiv);  // empty roster
-    EXPECT_FALSE(d.SpielerLoeschen.aktiv);
-    EXPECT_FALSE(d.KaderListe.aktiv);
-    EXPECT_TRUE(d.NeuerSpielerKnopf.aktiv);
+    EXPECT_FALSE(d.SpielerBearbeiten.Enabled);  // empty roster
+    EXPECT_FALSE(d.SpielerLoeschen.Enabled);
+    EXPECT_FALSE(d.KaderListe.Enabled);
+    EXPECT_TRUE(d.NeuerSpielerKnopf.Enabled);
     for (int k = 1; k <= 30; ++k) SpielerAnlegen(l, k, "V", "N" + std::to_string(k), 1, k);
     d.Aktualisieren();
-    EXPECT_FALSE(d.NeuerSpielerKnopf.aktiv);
-    EXPECT_FALSE(d.KampflosSpieler.aktiv);
-    EXPECT_TRUE(d.SpielerBearbeiten.aktiv);
+    EXPECT_FALSE(d.NeuerSpielerKnopf.Enabled);
+    EXPECT_FALSE(d.KampflosSpieler.Enabled);
+    EXPECT_TRUE(d.SpielerBearbeiten.Enabled);
     EXPECT_EQ(d.SpielerBearbeitenText, "Spieler bearbeiten");
 
     l.Einstellungen.IsLive = 1;
@@ -221,10 +221,10 @@ TEST_F(TeamDialog, KnopfzustaendeUndLiveSperre) {
     for (const Steuerung* s : {&d.NeuesTeamKnopf, &d.Importieren, &d.NeuerSpielerKnopf,
                                &d.SpielerLoeschen, &d.ListeImportieren, &d.SperrAendern,
                                &d.VereinsnameAendern, &d.AnschriftenAendern, &d.TeamLoeschenKnopf})
-        EXPECT_FALSE(s->aktiv);
-    EXPECT_FALSE(d.SpielerHoch.sichtbar);
-    EXPECT_FALSE(d.SpielerRunter.sichtbar);
-    EXPECT_TRUE(d.SpielerBearbeiten.aktiv);
+        EXPECT_FALSE(s->Enabled);
+    EXPECT_FALSE(d.SpielerHoch.Visible);
+    EXPECT_FALSE(d.SpielerRunter.Visible);
+    EXPECT_TRUE(d.SpielerBearbeiten.Enabled);
     EXPECT_EQ(d.SpielerBearbeitenText, "Spieler ansehen");
     EXPECT_EQ(d.TeamListeDblClick(0), nullptr);
     d.SpielerRunterClick();
@@ -249,7 +249,7 @@ TEST_F(TeamDialog, TeamVerschiebenBehaeltJedePaarung) {
     EXPECT_EQ(l.team(3).Name.get(), "Bären");
     EXPECT_EQ(l.team(2).Name.get(), "Cobra");
     EXPECT_EQ(d.aktuell, 3);
-    EXPECT_EQ(d.TeamListeIndex, 2);
+    EXPECT_EQ(d.TeamListe.ItemIndex, 2);
     d.TeamListeClick(4);
     d.TeamHochClick();
     d.TeamHochClick();
@@ -284,6 +284,8 @@ TEST_F(TeamDialog, TeamLoeschen) {
     EXPECT_EQ(u.benutzer.letzterText(),
               "Sollen das Team Cobra  gelöscht werden ?\rAuch alle Spieler werden gelöscht !\r\r"
               "Es kann zu Inkonsistenzen kommen !");
+    EXPECT_EQ(u.benutzer.protokoll.back().art, MeldungsArt::Warnung);
+    EXPECT_EQ(u.benutzer.protokoll.back().knoepfe, Knoepfe::JaNein);
     EXPECT_EQ(l.team(3).Name.get(), "Cobra");
 
     u.benutzer.antworten = {Antwort::Ja};
@@ -293,7 +295,7 @@ TEST_F(TeamDialog, TeamLoeschen) {
     EXPECT_FALSE(l.team(5).belegt());
     EXPECT_EQ(l.team(5).Kader[0].Spieler, 0);
     EXPECT_EQ(d.aktuell, 1);
-    EXPECT_EQ(d.TeamListe.size(), 4u);
+    EXPECT_EQ(d.TeamListe.Items.size(), 4u);
     // Every other match keeps its clubs; Cobra's matches are gone.
     for (int h = 1; h <= 2; ++h) {
         auto& vorher = h == 1 ? hin : rueck;
@@ -337,7 +339,7 @@ TEST_F(TeamDialog, LetztesTeamLoeschen) {
               "Es kann zu Inkonsistenzen kommen !");
     EXPECT_EQ(d.aktuell, 0);
     EXPECT_EQ(d.Kopf, "-- Kein Team verfügbar --");
-    EXPECT_TRUE(d.NeuesTeamKnopf.aktiv);
+    EXPECT_TRUE(d.NeuesTeamKnopf.Enabled);
 }
 
 TEST_F(TeamDialog, ZurueckgezogenUndGestrichen) {
@@ -420,18 +422,54 @@ TEST_F(TeamDialog, ZeitfelderBeimVerlassen) {
     EXPECT_EQ(l.team(1).Zeit2.get(), "20:15");
 }
 
+TEST_F(TeamDialog, SchliessenPrueftEineGetippteZeitWieDasVerlassen) {
+    struct Fall {
+        const char* zeit;   // typed into the first time field, which is not left
+        const char* zeit2;  // the same for the second
+        const char* gespeichert;
+        const char* gespeichert2;
+        std::size_t meldungen;
+    };
+    for (const Fall& f : {Fall{"1930", "", "19:30", "", 0}, Fall{"7", "", "", "", 1},
+                          Fall{"", "930", "", "9:30", 0}, Fall{"19.3", "20:15", "", "20:15", 1}}) {
+        SCOPED_TRACE(std::string(f.zeit) + " / " + f.zeit2);
+        TeamAnlegen(l, 1, "TSV");
+        l.team(1).Zeit.set("");
+        l.team(1).Zeit2.set("");
+        u.benutzer.protokoll.clear();
+        Team d(u.a());
+        d.FormShow();
+        if (*f.zeit) d.ZeitChange(f.zeit);
+        if (*f.zeit2) d.Zeit2Change(f.zeit2);
+        d.FormClose();
+        EXPECT_EQ(l.team(1).Zeit.get(), f.gespeichert);
+        EXPECT_EQ(l.team(1).Zeit2.get(), f.gespeichert2);
+        EXPECT_EQ(u.benutzer.protokoll.size(), f.meldungen);
+        for (const auto& m : u.benutzer.protokoll)
+            EXPECT_EQ(m.text, "Die Uhrzeit ist nicht gültig !");
+    }
+    // A field already left is not checked a second time on closing.
+    u.benutzer.protokoll.clear();
+    Team d(u.a());
+    d.FormShow();
+    d.ZeitChange("7");
+    d.ZeitExit();
+    d.FormClose();
+    EXPECT_EQ(u.benutzer.protokoll.size(), 1u);
+}
+
 TEST_F(TeamDialog, VermerkeSpeichern) {
     TeamAnlegen(l, 1, "TSV");
     TeamAnlegen(l, 2, "SC");
     Team d(u.a());
     d.FormShow();
-    EXPECT_FALSE(d.AenderungenUebernehmen.aktiv);
+    EXPECT_FALSE(d.AenderungenUebernehmen.Enabled);
     d.VermerkInternChange("Zeile 1\nÄnderung 2");
-    EXPECT_TRUE(d.AenderungenUebernehmen.aktiv);
+    EXPECT_TRUE(d.AenderungenUebernehmen.Enabled);
     d.VermerkOffiziellChange("öffentlich");
     d.AenderungenUebernehmenClick();
     EXPECT_EQ(u.benutzer.letzterText(), "Der Vermerk wurde gespeichert !");
-    EXPECT_FALSE(d.AenderungenUebernehmen.aktiv);
+    EXPECT_FALSE(d.AenderungenUebernehmen.Enabled);
     EXPECT_EQ(DateiInhalt(ordner() / "Verein_1_Int.txt"), "Zeile 1\r\n\xC4nderung 2\r\n");
     EXPECT_EQ(DateiInhalt(ordner() / "Verein_1_Off.txt"),
               "\xF6"
@@ -453,7 +491,7 @@ TEST_F(TeamDialog, UnsichererLigaNameSchreibtNichtsAusserhalb) {
     d.VermerkInternChange("geheim");
     d.AenderungenUebernehmenClick();
     EXPECT_EQ(u.benutzer.letzterText(), "Es trat ein Fehler auf !");
-    EXPECT_TRUE(d.AenderungenUebernehmen.aktiv);
+    EXPECT_TRUE(d.AenderungenUebernehmen.Enabled);
     d.FormClose();
     // Neither the remark nor the autosave copy left the files folder.
     EXPECT_FALSE(fs::exists(u.ordner / "x"));

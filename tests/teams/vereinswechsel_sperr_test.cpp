@@ -75,7 +75,7 @@ TEST_F(Vereinswechsel, SpielerWechseltMitVerknuepftenSlots) {
     EXPECT_EQ(l.team(2).Kader[0].Ersatz.get(), "III/6");
     EXPECT_EQ(l.team(1).Kader[1].Spieler, 3);
     EXPECT_TRUE(d.gewechselt);
-    EXPECT_TRUE(d.geschlossen);
+    EXPECT_TRUE(d.Geschlossen);
     EXPECT_EQ(aufgefrischt, 1);
 
     // Freeing the new slot unlinks the old one.
@@ -145,7 +145,7 @@ TEST_F(Vereinswechsel, AbbruecheAendernNichts) {
         EXPECT_FALSE(d.gewechselt) << f.name;
         EXPECT_EQ(v.benutzer.letzterText(), f.meldung) << f.name;
         if (f.ziel == 1) {
-            EXPECT_TRUE(d.geschlossen) << f.name;
+            EXPECT_TRUE(d.Geschlossen) << f.name;
         }
         if (f.kaderVoll || f.slotsVoll) {
             EXPECT_EQ(v.benutzer.protokoll.size(), 1u) << f.name;  // no question asked

@@ -5,17 +5,24 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "core/alte_liga.h"
 #include "core/ini.h"
 #include "core/liga_datei.h"
+#include "hilfe/system_bau.h"
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "ui/bilder.h"
+#include "ui/qt_benutzer.h"
 #include "ui/t_backup_form.h"
 #include "ui/t_credits.h"
 #include "ui/t_grunddaten.h"
@@ -29,16 +36,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::DateiSchreiben;
+using test::Kind;
+using test::Klick;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 TEST(TMain, OhneLigaZeigtDerStartNurDieVerwaltung) {
     Umgebung u;
@@ -83,6 +83,54 @@ TEST(TMain, MitLigaAufDerBefehlszeileStehtDasHauptfenster) {
     EXPECT_TRUE(haupt.close());
     EXPECT_FALSE(fs::exists(u.a().pfade.Pfad_Files / "Kreis.Tmp"));
     EXPECT_EQ(u.benutzer.texte().back(), "Wollen sie ZEMO wirklich beenden ?");
+}
+
+TEST(TMain, DasSperrLabelNenntDasEndeDerSperreUndErklaertSieAufKlick) {
+    Umgebung u;
+    TMain haupt(u.a());
+    haupt.show();
+    auto* sperre = Kind<QLabel>(&haupt, "StaffelLockLab");
+    EXPECT_FALSE(sperre->isVisible());
+    u.a().SperrHinweisSichtbar = true;
+    u.a().SperreBis = DatumWert(2026, 3, 15) + 11.0 / 24;
+    haupt.Aktualisieren();
+    EXPECT_TRUE(sperre->isVisible());
+    EXPECT_EQ(sperre->text(), QStringLiteral("Die Online-Staffel ist bis 11:00 gesperrt !"));
+    Klick(sperre);
+    ASSERT_EQ(u.benutzer.protokoll.size(), 1u);
+    EXPECT_EQ(u.benutzer.letzterText().rfind("Die Staffel ist online gerade gesperrt.\r\r", 0), 0u);
+}
+
+TEST(TVerwaltung, NachAbgelehnterKonvertierungBleibtNurEineNeueOderGeladeneLiga) {
+    Umgebung u;
+    const fs::path kreis = u.ordner / "Kreis.Lga";
+    DateiSchreiben(kreis, LigaBytes(u.liga()));
+    const fs::path alt = u.a().pfade.Pfad_Files / "Alt.Lga";
+    DateiSchreiben(alt, test::AlteLiga(5, 2012).b);
+    TMain haupt(u.a());
+    haupt.Starten(kreis.string(), false);
+    Klick(Kind<Bild>(&haupt, "Bereich1"));
+    TVerwaltung* v = haupt.verwaltung();
+    ASSERT_TRUE(v->isVisible());
+
+    u.benutzer.dateien = {alt};
+    u.benutzer.antworten = {Antwort::Nein};
+    Klick(Kind(v, "LigaLaden"));
+    EXPECT_TRUE(v->isVisible());
+    EXPECT_FALSE(haupt.isVisible());  // as at start-up: no menu behind the dialog
+    EXPECT_FALSE(Kind<QPushButton>(v, "LigaSpeichern")->isEnabled());
+    EXPECT_FALSE(Kind(v, "Zurueck")->isVisibleTo(v));
+    EXPECT_EQ(Kind<QLabel>(&haupt, "Projektname")->text(), QString());
+
+    u.benutzer.dateien = {kreis};
+    Klick(Kind(v, "LigaLaden"));
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(haupt.isVisible());
+    EXPECT_EQ(Kind<QLabel>(&haupt, "Projektname")->text(), QStringLiteral("Kreis"));
+    Klick(Kind<Bild>(&haupt, "Bereich1"));
+    EXPECT_TRUE(Kind<QPushButton>(v, "LigaSpeichern")->isEnabled());
+    EXPECT_TRUE(Kind(v, "Zurueck")->isVisibleTo(v));
+    v->reject();
 }
 
 TEST(TVerwaltung, NeueLigaUeberDenNamensdialog) {
@@ -213,17 +261,14 @@ namespace {
 TEST(TVarSystemForm, OeffnetAusDenGrunddatenUndSpeichertDieAuswahl) {
     Umgebung u;
     // Three systems in the catalogue, so there is something to choose.
-    for (int n : {1, 2, 3}) {
-        Spielsystem& s = *u.a().katalog.system(n);
-        s.Name.set("System " + std::to_string(n));
-        s.Kurzname.set("S" + std::to_string(n));
-        s.AnzahlSpieler = 4;
-        s.AnzahlSpiele = 1;
-        s.HeimPos[0] = 1;
-        s.GastPos[0] = 1;
-        s.Siegpunkt = 1;
-        s.Bilanzwertung = 0;
-    }
+    for (int n : {1, 2, 3})
+        test::SystemEintragen(u.a(), n,
+                              {.name = "System " + std::to_string(n),
+                               .spiele = {{1, 1}},
+                               .spieler = 4,
+                               .siegpunkt = 1,
+                               .bilanzwertung = 0,
+                               .kurz = "S" + std::to_string(n)});
     u.liga().Einstellungen.Spielsystem = 1;
     TGrunddaten g(u.a(), nullptr);
     g.show();
@@ -248,7 +293,7 @@ TEST(TVarSystemForm, OeffnetAusDenGrunddatenUndSpeichertDieAuswahl) {
     EXPECT_EQ(u.liga().Einstellungen.VarSysteme[2], 1);
 }
 
-TEST(TCredits, OeffnetAusDerVerwaltungUndSchliesstMitDemZurueckpfeil) {
+TEST(TProgrammInfo, OeffnetAusDerVerwaltungUndSchliesstMitDemZurueckpfeil) {
     Umgebung u;
     TMain haupt(u.a());
     haupt.show();
@@ -256,7 +301,7 @@ TEST(TCredits, OeffnetAusDerVerwaltungUndSchliesstMitDemZurueckpfeil) {
     v->ZeigenAusMenue();
     v->show();
     QTimer::singleShot(0, [] {
-        auto* c = qobject_cast<TCredits*>(QApplication::activeModalWidget());
+        auto* c = qobject_cast<TProgrammInfo*>(QApplication::activeModalWidget());
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(Kind<QLabel>(c, "Version")->text(),
                   QStringLiteral("ZEMO Version 7.00c vom 17.12.2008"));
@@ -264,6 +309,41 @@ TEST(TCredits, OeffnetAusDerVerwaltungUndSchliesstMitDemZurueckpfeil) {
     });
     Klick(Kind(v, "Credits"));  // returns when the window was closed
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST(QtBenutzer, DateifilterFindenAuchWoDerDateiwaehlerGrossKleinUnterscheidet) {
+    Umgebung u;
+    const fs::path files = u.a().pfade.Pfad_Files;
+    for (const char* name : {"Kreis.Lga", "ALT.LGA", "Kreis.Tmp", "Notiz.txt"})
+        DateiSchreiben(files / name, "x");
+    const QStringList filter = DateiFilter(kLigaFilter).split(QStringLiteral(";;"));
+    ASSERT_EQ(filter.size(), 2);
+    // The masks of one filter, matched as a chooser does that compares names exactly.
+    const auto treffer = [&](const QString& f) {
+        const QString masken =
+            QRegularExpression(QStringLiteral("\\(([^()]*)\\)$")).match(f).captured(1);
+        return QDir(QString::fromStdString(files.string()))
+            .entryList(masken.split(' ', Qt::SkipEmptyParts), QDir::Files | QDir::CaseSensitive,
+                       QDir::Name);
+    };
+    EXPECT_EQ(treffer(filter[0]), (QStringList{"ALT.LGA", "Kreis.Lga"}));
+    EXPECT_EQ(treffer(filter[1]), QStringList{"Kreis.Tmp"});
+}
+
+TEST(QtBenutzer, EineWarnendeFrageZeigtDasWarnsymbol) {
+    QtBenutzer b;
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    QTimer::singleShot(0, [&symbol] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        symbol = box->icon();
+        for (QAbstractButton* k : box->buttons())
+            if (k->text() == QStringLiteral("Ja")) k->click();
+    });
+    EXPECT_EQ(
+        b.Frage("Sollen das Team Cobra  gelöscht werden ?", Knoepfe::JaNein, MeldungsArt::Warnung),
+        Antwort::Ja);
+    EXPECT_EQ(symbol, QMessageBox::Warning);
 }
 
 }  // namespace

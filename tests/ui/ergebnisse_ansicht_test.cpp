@@ -12,6 +12,7 @@
 
 #include "core/liga_reset.h"
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "rules/spielsysteme.h"
 #include "ui/t_ergebnisse.h"
 #include "ui/t_main.h"
@@ -20,27 +21,12 @@
 namespace zemo {
 namespace {
 
+using test::Beispielliga;
 using test::DateiInhalt;
+using test::Kind;
+using test::Klick;
 using test::Quelldatei;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const QString& name) {
-    T* w = eltern->findChild<T*>(name);
-    EXPECT_NE(w, nullptr) << name.toStdString();
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// The shipped sample league with its catalogue.
-void Beispielliga(Umgebung& u) {
-    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
-}
 
 int BelegteSlots(const LigaDaten& liga, int runde) {
     int n = 0;

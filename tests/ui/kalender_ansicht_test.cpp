@@ -9,22 +9,16 @@
 #include <QTest>
 
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "ui/t_feiertag_form.h"
 #include "ui/t_grunddaten.h"
 
 namespace zemo {
 namespace {
 
+using test::Kind;
+using test::Klick;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
 
 TEST(TFeiertagForm, EinNeuerEintragStehtInDerLigaUndInDenGrunddaten) {
     Umgebung u;

@@ -15,6 +15,7 @@
 #include <map>
 
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "rules/spielsysteme.h"
 #include "schedule/plan_erstellen.h"
 #include "ui/dialoge.h"
@@ -33,24 +34,11 @@ namespace zemo {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Aufraeumen;
+using test::Kind;
+using test::Klick;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// Picks an item of a box as the user does.
-void Waehlen(QComboBox* box, int index) {
-    box->setCurrentIndex(index);
-    emit box->activated(index);
-}
-
-void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using test::Waehlen;
 
 int BelegteSlots(const LigaDaten& liga, int runde) {
     int n = 0;
@@ -260,8 +248,9 @@ TEST_F(PlanAnsichten, OhneMatrixSchliesstSichDieGrundeinstellungVonSelbst) {
     EXPECT_EQ(BelegteSlots(L, 1), 0);
 }
 
-TEST_F(PlanAnsichten, ImportMitEinemFehlerNimmtNichtsAuf) {
-    // The half holds one match; a pasted plan with a misspelt team in line 2 stores nothing.
+TEST_F(PlanAnsichten, ImportMitEinemFehlerNimmtDieUebrigenNurAufWunschAuf) {
+    // The half holds one match; a pasted plan with a misspelt team in line 2 stores the other
+    // two lines only after a Yes.
     L.spiel(1, 1).HeimTeam = 1;
     L.spiel(1, 1).GastTeam = 2;
     L.spiel(1, 1).Datum.set("13.09.2025");
@@ -271,9 +260,12 @@ TEST_F(PlanAnsichten, ImportMitEinemFehlerNimmtNichtsAuf) {
 
     const struct {
         const char* zeile2;
-        int belegt;  // slots of the half afterwards
-    } faelle[] = {{"2, 04.10.25, 18:00, Chemie, Dellfin", 1},
-                  {"2, 04.10.25, 18:00, Chemie, Delfin", 3}};
+        std::deque<Antwort> antworten;  // overwrite, take the lines, take the others
+        int belegt;                     // slots of the half afterwards
+    } faelle[] = {
+        {"2, 04.10.25, 18:00, Chemie, Dellfin", {Antwort::Ja, Antwort::Ja, Antwort::Nein}, 1},
+        {"2, 04.10.25, 18:00, Chemie, Dellfin", {Antwort::Ja, Antwort::Ja, Antwort::Ja}, 2},
+        {"2, 04.10.25, 18:00, Chemie, Delfin", {Antwort::Ja, Antwort::Ja}, 3}};
     for (const auto& fall : faelle) {
         Klick(Kind(e.get(), "Importieren"));
         auto* import = e->findChild<TPlanImportForm*>();
@@ -285,9 +277,10 @@ TEST_F(PlanAnsichten, ImportMitEinemFehlerNimmtNichtsAuf) {
                            QString::fromUtf8(fall.zeile2) +
                            QStringLiteral("\n3, 11.10.25, 18:00, Eiche, Falke\n"));
         u.benutzer.protokoll.clear();
-        u.benutzer.antworten = {Antwort::Ja, Antwort::Ja};  // overwrite, take the 3 matches
+        u.benutzer.antworten = fall.antworten;
         Klick(Kind(import, "Zurueck"));
         Aufraeumen();
+        EXPECT_TRUE(u.benutzer.antworten.empty()) << fall.zeile2;
         EXPECT_EQ(e->findChild<TPlanImportForm*>(), nullptr) << fall.zeile2;
         EXPECT_EQ(BelegteSlots(L, 1), fall.belegt) << fall.zeile2;
         EXPECT_EQ(Kind<QTableWidget>(e.get(), "Plan")->rowCount(), fall.belegt) << fall.zeile2;
@@ -305,13 +298,14 @@ TEST_F(PlanAnsichten, ImportZeigtDenFehler) {
     Kind<QPlainTextEdit>(import, "Memo")
         ->setPlainText(QStringLiteral(
             "1\t27.09.25\t18:00\tAdler\tBären\n2\t04.10.25\t18:00\tChemie\tDellfin"));
-    u.benutzer.antworten = {Antwort::Ja};
+    u.benutzer.antworten = {Antwort::Ja, Antwort::Nein};
     Klick(Kind(import, "Zurueck"));
     const auto texte = u.benutzer.texte();
-    ASSERT_GE(texte.size(), 2u);
+    ASSERT_GE(texte.size(), 3u);
     EXPECT_EQ(texte[1],
               "Folgende Fehler traten auf :\r\r- Spiel 02 - Dellfin\r"
               "Achtung !! Diese Spiele wurden nicht aufgenommen !!");
+    EXPECT_EQ(texte[2], "Soll das übrige Spiel trotzdem aufgenommen werden ?");
     EXPECT_EQ(BelegteSlots(L, 1), 0);
     Aufraeumen();
     EXPECT_EQ(e->findChild<TPlanImportForm*>(), nullptr);

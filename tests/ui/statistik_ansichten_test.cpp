@@ -17,6 +17,7 @@
 #endif
 
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "rules/spielsysteme.h"
 #include "shell/haupt_menue.h"
 #include "stats/rechnen.h"
@@ -28,32 +29,18 @@
 namespace zemo {
 namespace {
 
+using test::Beispielliga;
 using test::DateiInhalt;
+using test::Kind;
+using test::Klick;
 using test::Quelldatei;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-void Beispielliga(Umgebung& u) {
-    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
-}
 
 // The team on top of the season's table, as the table computation ranks it, cut to the 25
 // characters its column holds before the matches.
 QString Tabellenfuehrer(Anwendung& a) {
     Rechnen r(a);
-    r.TabelleBerechnen(0, 0);
+    r.TabelleBerechnen({});
     for (int i = 1; i <= r.RangAnzahl; ++i) {
         const TeamDaten& t = a.L().team(r.Rangfolge[i]);
         if (!t.Zurueckgezogen && !t.Gestrichen)
@@ -173,8 +160,9 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
     Kind<QListWidget>(wahl, "Optionen")->setCurrentRow(2);
     const std::size_t vorher = u.benutzer.protokoll.size();
 
-    // The cross table and the other modes: the notice; the choice stays as it was.
-    for (const char* knopf : {"Kastentabelle", "Word", "PDF", "HTML", "Daten"}) {
+    // The cross table, the HTML frame and the other modes: the notice; the choice stays as it
+    // was.
+    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF", "HTML", "Daten"}) {
         SCOPED_TRACE(knopf);
         Klick(Kind(wahl, knopf));
         EXPECT_EQ(u.benutzer.letzterText(), Main::kNichtVerfuegbar);
@@ -183,7 +171,7 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
         EXPECT_TRUE(Kind<QPushButton>(wahl, "Intern")->isChecked());
         EXPECT_EQ(Kind<QListWidget>(wahl, "Optionen")->currentRow(), 2);
     }
-    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 5);
+    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 6);
 
     // The chosen list opens with its own title.
     Klick(Kind(wahl, "StatistikenErstellen"));

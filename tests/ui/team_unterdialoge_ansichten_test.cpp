@@ -17,6 +17,7 @@
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "rules/spielsysteme.h"
 #include "ui/t_address_vrn_select_form.h"
 #include "ui/t_adress_orga_form.h"
@@ -31,41 +32,17 @@
 namespace zemo {
 namespace {
 
+using test::Ankreuzen;
+using test::Aufraeumen;
 using test::DateiInhalt;
 using test::DateiSchreiben;
+using test::Kind;
+using test::Klick;
 using test::Quelldatei;
+using test::Tippen;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// A check box takes clicks on its box and caption only, at its left.
-void Ankreuzen(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
-void ZeileKlicken(QListWidget* l, int zeile) {
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {},
-                      l->visualItemRect(l->item(zeile)).center());
-}
-
-void Tippen(QLineEdit* e, const char* text) {
-    e->clear();
-    QTest::keyClicks(e, QString::fromUtf8(text));
-}
-
-// Closed dialogs with WA_DeleteOnClose go now, so findChild sees only open ones.
-void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QStringList Zeilen(QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
-    return z;
-}
+using test::ZeileKlicken;
+using test::Zeilen;
 
 // Team 1 with the given players as its own roster, and further empty-rostered teams.
 void Teams(Umgebung& u, const std::vector<std::pair<const char*, const char*>>& spieler,

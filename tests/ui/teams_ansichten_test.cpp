@@ -13,6 +13,7 @@
 
 #include "core/liga_reset.h"
 #include "hilfe/testhilfe.h"
+#include "hilfe/ui_hilfe.h"
 #include "rules/spielsysteme.h"
 #include "ui/t_main.h"
 #include "ui/t_neu_team.h"
@@ -26,51 +27,16 @@
 namespace zemo {
 namespace {
 
+using test::Ankreuzen;
+using test::Aufraeumen;
 using test::DateiInhalt;
+using test::EinTeam;
+using test::Kind;
+using test::Klick;
 using test::Quelldatei;
+using test::Tippen;
 using test::Umgebung;
-
-template <typename T = QWidget>
-T* Kind(QObject* eltern, const char* name) {
-    T* w = eltern->findChild<T*>(QString::fromUtf8(name));
-    EXPECT_NE(w, nullptr) << name;
-    return w;
-}
-
-void Klick(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-
-// A check box takes clicks on its box and caption only, at its left.
-void Ankreuzen(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }
-
-void Tippen(QLineEdit* e, const char* text) {
-    e->clear();
-    QTest::keyClicks(e, QString::fromUtf8(text));
-}
-
-// Closed dialogs with WA_DeleteOnClose go now, so findChild sees only open ones.
-void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-QStringList Zeilen(QListWidget* l) {
-    QStringList z;
-    for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
-    return z;
-}
-
-// A league with one team and the given players as its own roster.
-void EinTeam(Umgebung& u, const std::vector<std::pair<const char*, const char*>>& spieler) {
-    u.liga().Einstellungen.DateiName.set("Kreis");
-    TeamDaten& t = u.liga().team(1);
-    t.Name.set("TSV Dackeldorf");
-    t.Vereinsname.set("TSV Dackeldorf 1920");
-    t.TeamNr = 1;
-    int p = 0;
-    for (const auto& [vorname, nachname] : spieler) {
-        ++p;
-        u.liga().spieler(p).Vorname.set(vorname);
-        u.liga().spieler(p).Nachname.set(nachname);
-        t.Kader[p - 1].Spieler = static_cast<u8>(p);
-    }
-}
+using test::Zeilen;
 
 TEST(TTeam, MannschaftenOeffnetDenTeamdialogUndEinNeuesTeamErscheintInListeUndLiga) {
     Umgebung u;

@@ -341,7 +341,7 @@ void SpielplanErstellen(std::unique_ptr<LigaDaten>& liga, double heute, bool mit
         const bool nurFragen =
             std::all_of(benutzer.protokoll.begin(), benutzer.protokoll.end(),
                         [](const auto& e) { return e.art == MeldungsArt::Frage; });
-        if (dialog.Offen || !benutzer.antworten.empty() || !nurFragen)
+        if (!dialog.Geschlossen || !benutzer.antworten.empty() || !nurFragen)
             throw std::logic_error("der Spielplan der Beispielliga entstand nicht wie erwartet");
         benutzer.protokoll.clear();
     }

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/team_nr_text.h"
 #include "results/spiel_eig.h"
+#include "results/spiel_pruefung.h"
 
 namespace zemo::werkzeuge {
 
@@ -104,14 +104,6 @@ std::string SpielName(int runde, int slot) {
     return (runde == 1 ? "Hinrunde Spiel " : "Rueckrunde Spiel ") + std::to_string(slot);
 }
 
-// The first character of a UTF-8 text.
-std::string ErstesZeichen(const std::string& s) {
-    if (s.empty()) return "";
-    const unsigned char c = static_cast<unsigned char>(s[0]);
-    const std::size_t n = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    return s.substr(0, std::min(n, s.size()));
-}
-
 class Saison {
 public:
     Saison(Anwendung& a, SkriptBenutzer& b) : a(a), b(b) {
@@ -121,13 +113,7 @@ public:
             if (!team.belegt()) continue;
             for (const KaderEintrag& e : team.Kader) {
                 if (e.Spieler == 0 || a.L().spieler(e.Spieler).Gesperrt != 1) continue;
-                const SpielerDaten& s = a.L().spieler(e.Spieler);
-                std::string klammer = team.Name.get();
-                if (team.TeamNr > 1) klammer += " " + TeamNumeral(a.L(), team.TeamNr);
-                gesperrtWarnungen_.push_back(
-                    "Achtung ! Bitte kontrollieren Sie den Teamcheck !\rSpieler " +
-                    ErstesZeichen(s.Vorname.get()) + ". " + s.Nachname.get() + " (" + klammer +
-                    ")");
+                gesperrtWarnungen_.push_back(TeamcheckHinweis(a.L(), t, e.Spieler));
             }
         }
     }
