@@ -55,13 +55,24 @@ void DialogAnsicht::reject() {
     Ausfuehren(abbrechen_, QDialog::Rejected, false);
 }
 
+void WartetAuf(QWidget* wartend, DialogAnsicht* dialog) {
+    wartend->setEnabled(false);
+    dialog->setEnabled(true);
+    const auto wieder = [wartend] { wartend->setEnabled(true); };
+    QObject::connect(dialog, &DialogAnsicht::schliesstGleich, wartend, wieder);
+    QObject::connect(dialog, &QDialog::finished, wartend, wieder);
+}
+
+void DialogAnsicht::done(int ergebnis) {
+    emit schliesstGleich();
+    QDialog::done(ergebnis);
+}
+
 void DialogAnsicht::Unterdialog(DialogAnsicht* dialog) {
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    setEnabled(false);
-    dialog->setEnabled(true);
+    WartetAuf(this, dialog);
     connect(dialog, &DialogAnsicht::geaendert, this, &DialogAnsicht::Aktualisieren);
     connect(dialog, &QDialog::finished, this, [this] {
-        setEnabled(true);
         UnterdialogZu();
         Aktualisieren();
     });

@@ -11,6 +11,12 @@
 
 namespace zemo {
 
+class DialogAnsicht;
+
+// `wartend` is disabled while `dialog` is open and enabled again just before the dialog's
+// window goes, so that the window manager can hand the activation back to it.
+void WartetAuf(QWidget* wartend, DialogAnsicht* dialog);
+
 class DialogAnsicht : public QDialog {
     Q_OBJECT
 public slots:
@@ -21,9 +27,13 @@ public slots:
 public:
     // Escape, the title bar close and "Abbrechen": the controller's cancel handler.
     void reject() override;
+    // Tells the caller before the window goes: a caller still disabled when its sub-dialog
+    // hides cannot take the activation, and the window manager leaves no window active.
+    void done(int ergebnis) override;
 
 signals:
     void geaendert();  // a handler ran: the record may have changed, the caller redraws
+    void schliesstGleich();
 
 protected:
     // `geschlossen` reads the controller's close flag; empty when the dialog closes only by its

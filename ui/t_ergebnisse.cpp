@@ -224,10 +224,8 @@ void TErgebnisse::Oeffnen(const std::optional<int>& slot) {
 void TErgebnisse::SpielOeffnen(int slot) {
     auto* bericht = new TSpielEig(a_, steuerung_.Runde, slot, this);
     bericht->setAttribute(Qt::WA_DeleteOnClose);
-    setEnabled(false);
-    bericht->setEnabled(true);
+    WartetAuf(this, bericht);
     connect(bericht, &QDialog::finished, this, [this] {
-        setEnabled(true);
         steuerung_.Aktualisieren();
         Aktualisieren();
     });

@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QValidator>
@@ -277,8 +278,14 @@ QWidget* TGrunddaten::SeiteStaffelleiter() {
 bool TGrunddaten::eventFilter(QObject* objekt, QEvent* e) {
     if (e->type() == QEvent::FocusIn && objekt->objectName() == QLatin1String("SpielSystem") &&
         NutzerBetritt(*static_cast<QFocusEvent*>(e))) {
-        steuerung_.SpielSystemEnter();
-        Aktualisieren();
+        // The warning waits until the click or key that brought the focus is handled: a
+        // message box opened inside the focus change, while the box's list takes the input,
+        // leaves the window manager and the program at odds over the active window, and the
+        // dialog stays inactive until the user switches windows.
+        QTimer::singleShot(0, this, [this] {
+            steuerung_.SpielSystemEnter();
+            Aktualisieren();
+        });
     }
     if (e->type() != QEvent::KeyPress) return DialogAnsicht::eventFilter(objekt, e);
     const Taste taste = TasteAus(*static_cast<QKeyEvent*>(e));

@@ -75,11 +75,9 @@ TSpielerEditieren::TSpielerEditieren(std::unique_ptr<SpielerEditieren> steuerung
         if (!d) return;
         auto* dialog = new TSpielerVrnWechselForm(std::move(d), this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        setEnabled(false);
-        dialog->setEnabled(true);
+        WartetAuf(this, dialog);
         connect(dialog, &TSpielerVrnWechselForm::geaendert, this, &TSpielerEditieren::geaendert);
         connect(dialog, &QDialog::finished, this, [this, dialog] {
-            setEnabled(true);
             // A player who changed teams is edited no further: this dialog closes as well.
             if (dialog->steuerung().gewechselt) Nach([this] { steuerung_->AbbrechenClick(); });
         });

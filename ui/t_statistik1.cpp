@@ -125,12 +125,8 @@ void TStatistik1::StatistikenErstellenClick() {
     a_.benutzer.Beschaeftigt(false);
     ansicht->setAttribute(Qt::WA_DeleteOnClose);
     // The chooser waits for the view.
-    setEnabled(false);
-    ansicht->setEnabled(true);
-    connect(ansicht, &QDialog::finished, this, [this] {
-        setEnabled(true);
-        Aktualisieren();
-    });
+    WartetAuf(this, ansicht);
+    connect(ansicht, &QDialog::finished, this, [this] { Aktualisieren(); });
     ansicht->open();
 }
 

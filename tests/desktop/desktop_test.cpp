@@ -1,0 +1,201 @@
+// The program on a real desktop (X server and window manager): dialogs opened from the main
+// menu, focus moved in and out of the controls that act on focus, message boxes really shown,
+// every dialog left by its back picture and by Escape. After each walk the main menu still
+// answers, every message came as often as expected, and the league the program writes back
+// differs from the one loaded only where the walk changed something.
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "desktop/desktop.h"
+#include "ui/t_credits.h"
+#include "ui/t_ergebnisse.h"
+#include "ui/t_grunddaten.h"
+#include "ui/t_spiel_eig.h"
+#include "ui/t_statistik1.h"
+#include "ui/t_team.h"
+#include "ui/t_verwaltung.h"
+
+namespace zemo::desktop {
+namespace {
+
+const std::string kSystemWarnung =
+    "Achtung ! Bei Änderung des Spielsystems kommt es zu Fehlern bei vorhandenen Paarungen !";
+
+// A set byte as the set box shows it: "+n" home won with the loser at n, "-n" away won.
+QString SatzText(int wert) {
+    if (wert > 0) return QStringLiteral("+%1").arg(wert - 1);
+    if (wert < 0) return QStringLiteral("-%1").arg(-wert - 1);
+    return {};
+}
+
+TEST_F(Desktop, SpielsystemWarntNurBeimErstenBetretenDerBox) {
+    for (const bool perEscape : {false, true}) {
+        SCOPED_TRACE(perEscape ? "Escape" : "Zurück");
+        auto* d = Oeffnen<TGrunddaten>("Bereich2");
+        ASSERT_NE(d, nullptr);
+        auto* seiten = Kind<QTabWidget>(d, "Seiten");
+        Klick(seiten->tabBar(), seiten->tabBar()->tabRect(1).center());
+        ASSERT_TRUE(Warten([&] { return seiten->currentIndex() == 1; }));
+        QTest::qWait(50);
+        EXPECT_EQ(s.antworter().Anzahl(), 0) << "die Seite allein ist kein Betreten der Box";
+
+        // By mouse: the warning, then the list, closed by Escape.
+        auto* box = Kind<QComboBox>(d, "SpielSystem");
+        Klick(box);
+        EXPECT_TRUE(Warten([&] { return s.antworter().Anzahl() >= 1; }));
+        if (Warten([&] { return box->view()->isVisible(); }, 1000))
+            Taste(box->view(), Qt::Key_Escape);
+        EXPECT_TRUE(Warten([&] { return !box->view()->isVisible(); }, 1000));
+        // Where the window manager puts the focus after the box is its choice; the user then
+        // clicks the dialog.
+        if (!Warten([&] { return QApplication::activeWindow() == d; }, 1000)) Aktivieren(d);
+        EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
+        // Out and in again by keyboard, and the window deactivated and activated again.
+        Taste(d, Qt::Key_Tab);
+        Taste(d, Qt::Key_Backtab, Qt::ShiftModifier);
+        Wegschalten();
+        Aktivieren(d);
+        EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
+        BetretenUndVerlassen(box);
+        BetretenUndVerlassen(Kind(d, "QuotientBasisEdit"));
+        QTest::qWait(50);
+
+        Verlassen(d, perEscape);
+        Zurueck({kSystemWarnung});
+        LigaUnveraendert();
+    }
+}
+
+TEST_F(Desktop, FertigesSpielOeffnenUndSchliessenLaesstDieLigaUnveraendert) {
+    auto* e = Oeffnen<TErgebnisse>("Bereich4");
+    ASSERT_NE(e, nullptr);
+    for (const bool perEscape : {false, true}) {
+        SCOPED_TRACE(perEscape ? "Escape" : "Zurück");
+        TSpielEig* bericht = SpielOeffnen(e, 0);
+        ASSERT_NE(bericht, nullptr) << "die Übersicht nimmt keinen Klick an";
+        ASSERT_EQ(bericht->steuerung().Seite, kSeiteErgebnisse);
+        // The cursor in game 1's result box, as the report opens a finished match.
+        auto* ergebnis1 = Kind<QComboBox>(bericht, "Ergebnis1");
+        if (!ergebnis1->hasFocus()) Klick(ergebnis1);
+        ASSERT_TRUE(Warten([&] { return ergebnis1->hasFocus(); }));
+        Verlassen(bericht, perEscape);
+        EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == e; }));
+        EXPECT_TRUE(e->isEnabled());
+    }
+    EXPECT_EQ(s.antworter().Abholen(), Texte{});
+    Klick(Kind(e, "Zurueck"));
+    Zurueck({});
+    ASSERT_TRUE(std::filesystem::exists(s.Sicherung()));
+    LigaUnveraendert();
+}
+
+TEST_F(Desktop, SatzergebnisseAnsehenLaesstSieStehen) {
+    auto* e = Oeffnen<TErgebnisse>("Bereich4");
+    ASSERT_NE(e, nullptr);
+    TSpielEig* bericht = SpielOeffnen(e, 0);
+    ASSERT_NE(bericht, nullptr);
+    const int runde = bericht->steuerung().Runde;
+    const int slot = bericht->steuerung().Slot;
+    const SpielDaten vorher = s.a().L().spiel(runde, slot);
+    ASSERT_NE(vorher.Saetze[0][0], 0) << "das erste Spiel der Beispielliga hat Sätze";
+    auto* ergebnis1 = Kind<QComboBox>(bericht, "Ergebnis1");
+    if (!ergebnis1->hasFocus()) Klick(ergebnis1);
+    ASSERT_TRUE(Warten([&] { return ergebnis1->hasFocus(); }));
+
+    Klick(Kind(bericht, "ChangeInputTypeButton"));
+    ASSERT_TRUE(Warten([&] { return Kind(bericht, "Satz1_1")->isVisible(); }));
+    for (int j = 1; j <= kSaetze; ++j) {
+        const std::string name = "Satz1_" + std::to_string(j);
+        EXPECT_EQ(Kind<QLineEdit>(bericht, name.c_str())->text(), SatzText(vorher.Saetze[0][j - 1]))
+            << name;
+    }
+    Klick(Kind(bericht, "Zurueck"));
+    EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == e; }));
+    EXPECT_EQ(std::memcmp(&s.a().L().spiel(runde, slot), &vorher, sizeof vorher), 0);
+    Klick(Kind(e, "Zurueck"));
+    Zurueck({});
+    LigaUnveraendert();
+}
+
+TEST_F(Desktop, FelderDesSpielberichtsBetretenUndVerlassen) {
+    auto* e = Oeffnen<TErgebnisse>("Bereich4");
+    ASSERT_NE(e, nullptr);
+    TSpielEig* bericht = SpielOeffnen(e, 0);
+    ASSERT_NE(bericht, nullptr);
+    const struct {
+        const char* seite;
+        std::vector<const char*> felder;
+    } gaenge[] = {
+        {"Spieldaten", {"Datum", "UhrZeit", "KampflosBox", "MeldekopfBoxH", "MeldekopfBoxA"}},
+        {"Ergebnisse", {"Ergebnis1", "Ergebnis2", "Ergebnis6"}},
+        {"Bericht", {"Spielbeginn", "Spielende"}},
+    };
+    for (const auto& gang : gaenge) {
+        Klick(Kind(bericht, gang.seite));
+        QTest::qWait(20);
+        for (const char* feld : gang.felder) BetretenUndVerlassen(Kind(bericht, feld));
+    }
+    Klick(Kind(bericht, "Ergebnisse"));
+    Klick(Kind(bericht, "ChangeInputTypeButton"));
+    ASSERT_TRUE(Warten([&] { return Kind(bericht, "Satz1_1")->isVisible(); }));
+    for (const char* feld : {"Satz1_1", "Satz1_2", "Satz2_1", "Ergebnis3"})
+        BetretenUndVerlassen(Kind(bericht, feld));
+    Klick(Kind(bericht, "Zurueck"));
+    EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == e; }));
+    Klick(Kind(e, "Zurueck"));
+    Zurueck({});
+    LigaUnveraendert();
+}
+
+TEST_F(Desktop, JederDialogDesHauptmenuesGehtAufUndZu) {
+    const struct {
+        const char* bild;
+        const char* dialog;
+    } bereiche[] = {
+        {"Bereich1", "TVerwaltung"}, {"Bereich2", "TGrunddaten"}, {"Bereich3", "TTeam"},
+        {"Bereich4", "TErgebnisse"}, {"Bereich5", "TStatistik1"},
+    };
+    for (const auto& b : bereiche)
+        for (const bool perEscape : {false, true}) {
+            SCOPED_TRACE(std::string(b.dialog) + (perEscape ? " Escape" : " Zurück"));
+            auto* d = Oeffnen<QDialog>(b.bild);
+            ASSERT_NE(d, nullptr);
+            EXPECT_EQ(d->objectName().toStdString(), b.dialog);
+            Verlassen(d, perEscape);
+            Zurueck({});
+            LigaUnveraendert();
+        }
+    // "Kontakt" in the service menu, which unfolds under the mouse.
+    for (const bool perEscape : {false, true}) {
+        SCOPED_TRACE(perEscape ? "Kontakt Escape" : "Kontakt Zurück");
+        TMain& h = s.hauptfenster();
+        QWidget* service = Kind(&h, "Service");
+        QTest::mouseMove(h.windowHandle(), service->mapTo(&h, service->rect().center()));
+        QWidget* panel = Kind(&h, "Servicemenue");
+        ASSERT_TRUE(Warten([&] { return panel->isVisible() && panel->height() >= 150; }));
+        QLabel* kontakt = nullptr;
+        for (QLabel* l : panel->findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral("Kontakt"))) kontakt = l;
+        ASSERT_NE(kontakt, nullptr);
+        // The information window runs its own event loop until it closes.
+        EXPECT_TRUE(s.MitDialog<TCredits>([&] { Klick(kontakt); },
+                                          [&](TCredits* c) { Verlassen(c, perEscape); }));
+        Zurueck({});
+    }
+}
+
+}  // namespace
+}  // namespace zemo::desktop
