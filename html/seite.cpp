@@ -21,9 +21,16 @@ std::string Dateibild(const std::vector<std::string>& zeilen) {
     return bild;
 }
 
-// The snippet's lines as text of the page. The file is Windows-1252 like the pages, so its
-// bytes come back out unchanged.
-std::vector<std::string> SnippetZeilen(const std::filesystem::path& datei) {
+std::string Stellen(int zahl, int breite) {
+    std::string text = std::to_string(zahl);
+    if (static_cast<int>(text.size()) < breite)
+        text.insert(0, static_cast<std::size_t>(breite) - text.size(), '0');
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> SeitenDateiZeilen(const std::filesystem::path& datei) {
     std::vector<std::string> zeilen;
     const std::optional<std::string> inhalt = DateiLesen(datei);
     if (!inhalt) return zeilen;
@@ -38,15 +45,6 @@ std::vector<std::string> SnippetZeilen(const std::filesystem::path& datei) {
     }
     return zeilen;
 }
-
-std::string Stellen(int zahl, int breite) {
-    std::string text = std::to_string(zahl);
-    if (static_cast<int>(text.size()) < breite)
-        text.insert(0, static_cast<std::size_t>(breite) - text.size(), '0');
-    return text;
-}
-
-}  // namespace
 
 std::string HtmlText(std::string_view text) {
     std::string html;
@@ -101,7 +99,7 @@ void Seitenkopf(Seitenpuffer& puffer, const Seitenumfeld& umfeld, std::string_vi
     if (datei.empty() || !IstDatei(datei)) return;
     puffer.zeile("");
     puffer.zeile("<!-- Eingebettetes Benutzer-Script aus ZEMO -->");
-    for (std::string& z : SnippetZeilen(datei)) puffer.zeile(std::move(z));
+    for (std::string& z : SeitenDateiZeilen(datei)) puffer.zeile(std::move(z));
     puffer.zeile("");
 }
 
@@ -114,20 +112,28 @@ void Auswahlskript(Seitenpuffer& puffer) {
     puffer.zeile("</SCRIPT>");
 }
 
-void Auswahlbox(Seitenpuffer& puffer, const std::vector<AuswahlZiel>& ziele,
-                std::string_view aktuell) {
+void AuswahlAnfang(Seitenpuffer& puffer) {
     puffer.zeile("<form>");
     puffer.zeile("<div align=\"right\">");
     puffer.zeile(
         "   <select name=\"Auswahl\" size=1 "
         "onchange=\"Go(this.form.Auswahl.options[this.form.Auswahl.options.selectedIndex]."
         "value)\">");
+}
+
+void AuswahlEnde(Seitenpuffer& puffer) {
+    puffer.zeile("  </select>");
+    puffer.zeile("</div>");
+}
+
+void Auswahlbox(Seitenpuffer& puffer, const std::vector<AuswahlZiel>& ziele,
+                std::string_view aktuell) {
+    AuswahlAnfang(puffer);
     for (const AuswahlZiel& ziel : ziele) {
         const char* marke = ziel.datei == aktuell ? " Selected" : "";
         puffer.zeile("       <option value=\"" + ziel.datei + "\"" + marke + ">" + ziel.text);
     }
-    puffer.zeile("  </select>");
-    puffer.zeile("</div>");
+    AuswahlEnde(puffer);
 }
 
 const Werbeadresse Werbeadressen[6] = {

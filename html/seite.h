@@ -50,6 +50,10 @@ struct Seitenumfeld {
     Zufallsquelle& zufall;
 };
 
+// The lines of a side file (snippet, match comment) as UTF-8; none when it cannot be read.
+// The file is Windows-1252 like the pages, so its bytes come back out unchanged.
+std::vector<std::string> SeitenDateiZeilen(const std::filesystem::path& datei);
+
 // The user's own HTML lines for the head: Pfad_Files + DateiName + ".inc". Empty when the
 // league's name is no safe file name.
 std::filesystem::path SnippetDatei(const Pfade& pfade, const LigaDaten& liga);
@@ -67,6 +71,10 @@ struct AuswahlZiel {
     std::string datei;
     std::string text;  // HTML
 };
+// The selection box in two halves around its option lines, for the pages whose option lines
+// have a form of their own.
+void AuswahlAnfang(Seitenpuffer& puffer);
+void AuswahlEnde(Seitenpuffer& puffer);
 // The selection box; the option whose file is `aktuell` is marked as selected.
 void Auswahlbox(Seitenpuffer& puffer, const std::vector<AuswahlZiel>& ziele,
                 std::string_view aktuell);

@@ -1,0 +1,60 @@
+#pragma once
+// The schedule pages of the site: per half in date order or sorted by home team, with the
+// holiday and separator rows, and the schedule row the team and statistics pages share.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "core/anwendung.h"
+#include "html/seite.h"
+
+namespace zemo {
+
+// Which schedule pages the league's options ask for, and which half the main page shows.
+struct SpielplanWahl {
+    bool hinrunde = false;      // HTMLSpielplan entry 0
+    bool rueckrunde = false;    // entry 1
+    bool berichte = false;      // entry 3: match report pages
+    bool uebersicht = false;    // entry 7: "SpielBerichte.htm"
+    bool teamSortiert = false;  // entry 8
+    int anzahl = 0;             // set entries among 0, 1, 7 and 8; a selection box when above 1
+    int ersteHaelfte = 1;       // the half of "Spielplan.htm" when the box is shown
+};
+SpielplanWahl SpielplanWahlLesen(const LigaDaten& liga, const Uhr& uhr);
+
+// The schedule selection box; the option of `aktuell` is marked. The option of the comment
+// overview is marked in its own spelling.
+void SpielplanAuswahlbox(Seitenpuffer& puffer, const SpielplanWahl& wahl, std::string_view aktuell);
+
+// W of the walkover marks: the larger winning threshold of the league's game system.
+int LigaKampflosSpiele(const SystemKatalog& katalog, const LigaDaten& liga);
+
+// The number a match is shown with: m, plus LetzteHinSpiel in the Rueckrunde.
+int SpielNummer(const LigaDaten& liga, int h, int m);
+
+// "Paarung/1_007.htm" behind the prefix; "_s" before ".htm" for the set-results form.
+std::string BerichtSeite(std::string_view prefix, int h, int m, bool saetze = false);
+
+// A match's score links to its report page: reports are written, and this one has one.
+bool BerichtVerlinkt(const LigaDaten& liga, const SpielDaten& sp);
+
+// True when match (h, m) has a comment file.
+bool HatKommentar(const Anwendung& a, int h, int m);
+
+// What a row needs besides the match: the link prefix, W, and the page's walkover note.
+struct ZeilenUmfeld {
+    const Anwendung& a;
+    std::string prefix;  // before "Paarung/": "" in the site folder, "../" one below
+    int kampflosSpiele = 0;
+    bool kampflosHinweis = false;  // set by every row that shows a walkover mark
+};
+
+// One row of a schedule table for match (h, m); the Hin column only for h = 2 with `hin`.
+void SpielplanZeile(Seitenpuffer& puffer, ZeilenUmfeld& zeile, int h, int m, bool hin);
+
+// Writes the schedule pages the options ask for into `ordner`.
+void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                              const std::filesystem::path& ordner);
+
+}  // namespace zemo
