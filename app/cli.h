@@ -44,6 +44,7 @@ std::vector<Befehl> LigaBefehle();
 std::vector<Befehl> PlanBefehle();
 std::vector<Befehl> StatistikBefehle();
 std::vector<Befehl> ErgebnisBefehle();
+std::vector<Befehl> HtmlBefehle();
 
 // Loads a league file as the program does; false (with the message shown) when it is none.
 bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);

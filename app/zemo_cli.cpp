@@ -57,7 +57,7 @@ const std::vector<Option> kAllgemein = {{"programm", true}, {"ja", false}};
 
 std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> alle = LigaBefehle();
-    for (auto familie : {PlanBefehle, ErgebnisBefehle, StatistikBefehle})
+    for (auto familie : {PlanBefehle, ErgebnisBefehle, StatistikBefehle, HtmlBefehle})
         for (Befehl& b : familie()) alle.push_back(std::move(b));
     return alle;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The two ways the site is written: the export of one page category ("HTML Seite(n)
+// erstellen") and the full generation of every page the navigation needs ("Navigation und
+// alle benötigten Seiten erstellen"). The dialog, the command line and the tests call them.
+
+#include <filesystem>
+#include <optional>
+
+#include "core/anwendung.h"
+#include "html/zufall.h"
+
+namespace zemo {
+
+// The categories of the export dialog that write pages so far; the rankings, team statistics,
+// cross table and other statistics join them with their pages.
+enum class HtmlKategorie { Tabelle, Spielplan, Frame };
+
+struct HtmlExportVorgaben {
+    HtmlKategorie kategorie = HtmlKategorie::Frame;  // the category export only
+    Zufallsquelle& zufall;                           // the footer's credit line
+};
+
+// Deletes the old site when the league asks for it, prepares the folder and writes the pages
+// of the category. Gives the page to show; nothing when the league's name is no safe folder
+// name (told to the user, nothing written) or the user aborted a count question.
+std::optional<std::filesystem::path> HtmlKategorieExport(Anwendung& a,
+                                                         const HtmlExportVorgaben& vorgaben);
+
+// Deletes the old site when the league asks for it, prepares the folder, writes every page
+// group HTMLFrame asks for and the frame pages last. A count question answered with abort
+// skips only its group. Gives "index.htm"; nothing when the league's name is no safe folder
+// name.
+std::optional<std::filesystem::path> HtmlAllesErzeugen(Anwendung& a,
+                                                       const HtmlExportVorgaben& vorgaben);
+
+}  // namespace zemo
