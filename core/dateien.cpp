@@ -36,12 +36,12 @@ bool IstSchreibgeschuetzt(const fs::path& p) {
     return (status.permissions() & fs::perms::owner_write) == fs::perms::none;
 }
 
-bool AtomarSchreiben(const fs::path& ziel, std::string_view bytes) {
+bool AtomarSchreiben(const fs::path& ziel, std::string_view bytes, bool aufDiePlatte) {
     const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
     const fs::path temp = ordner / TempName(ziel);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool gut = AllesSchreiben(fd, bytes) && ::fsync(fd) == 0;
+    bool gut = AllesSchreiben(fd, bytes) && (!aufDiePlatte || ::fsync(fd) == 0);
     gut = (::close(fd) == 0) && gut;
     // A read-only target stays untouched: the rename would otherwise replace it behind the
     // user's back (and root may write anything, so the mode bits decide, not access()).
@@ -51,6 +51,7 @@ bool AtomarSchreiben(const fs::path& ziel, std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
+    if (!aufDiePlatte) return true;
     const int ordnerFd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordnerFd >= 0) {
         ::fsync(ordnerFd);

@@ -11,7 +11,11 @@ namespace zemo {
 
 // Writes the bytes to a temporary file in the target's folder, flushes it to the disk and
 // renames it over the target. On any failure the target is as it was and false comes back.
-bool AtomarSchreiben(const std::filesystem::path& ziel, std::string_view bytes);
+// Files that are written anew from the league whenever asked (the pages of a web site) skip
+// the flush to the disk with `aufDiePlatte` false: a site of hundreds of pages would otherwise
+// wait on the disk once per page, and a page lost to a power cut is simply written again.
+bool AtomarSchreiben(const std::filesystem::path& ziel, std::string_view bytes,
+                     bool aufDiePlatte = true);
 
 // Reads at most `hoechstens` bytes; nothing when the file cannot be opened.
 std::optional<std::string> DateiLesen(const std::filesystem::path& datei,

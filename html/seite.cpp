@@ -62,7 +62,7 @@ std::string HtmlText(std::string_view text) {
 }
 
 bool Seitenpuffer::schreiben(const std::filesystem::path& datei) const {
-    return AtomarSchreiben(datei, Dateibild(zeilen_));
+    return AtomarSchreiben(datei, Dateibild(zeilen_), false);
 }
 
 bool Seitenpuffer::anhaengen(const std::filesystem::path& datei) const {

@@ -1,0 +1,104 @@
+// Speed of the full statistics site of a full league with every page ticked, beside copying
+// the finished site folder: writing the site should take at most twice as long as copying it.
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "html/export.h"
+#include "html/zufall.h"
+#include "volle_liga.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace zemo;
+
+// A program folder of its own with the shipped site templates, removed at the end.
+struct ProgrammOrdner {
+    fs::path pfad;
+    ProgrammOrdner() {
+        char muster[] = "/tmp/zemo-bench-XXXXXX";
+        if (!::mkdtemp(muster)) std::abort();
+        pfad = muster;
+        for (const char* o : {"Files", "Bericht", "Temp"}) fs::create_directories(pfad / o);
+        fs::copy(fs::path(ZEMO_DATEN_DIR) / "HTML", pfad / "HTML", fs::copy_options::recursive);
+    }
+    ~ProgrammOrdner() {
+        std::error_code f;
+        fs::remove_all(pfad, f);
+    }
+};
+
+struct Seite {
+    ProgrammOrdner ordner;
+    bench::VolleLiga liga{ordner.pfad};
+    MersenneZufall zufall{20260315};
+
+    Seite() {
+        Anwendung& a = liga.a;
+        LigaEinstellungen& e = a.L().Einstellungen;
+        e.DateiName.set("Bezirksliga");
+        e.Saison.set(2025);
+        for (u8* satz : {e.HTMLTabelle, e.HTMLSpielplan, e.HTMLEinzel, e.HTMLDoppel, e.HTMLTeam,
+                         e.HTMLSonstige, e.HTMLKreuz, e.HTMLFrame})
+            std::fill(satz, satz + 12, u8{1});
+        e.HTMLLoeschen = 1;
+        // Every played match has a comment beside its report.
+        fs::create_directories(a.pfade.Pfad_Bericht / "Bezirksliga");
+        for (int h = 1; h <= kRunden; ++h)
+            for (int s = 1; s <= kSpielSlots; ++s)
+                if (a.L().spiel(h, s).belegt())
+                    std::ofstream(BerichtDatei(a.L(), a.pfade, h, s), std::ios::binary)
+                        << "Ein faires Spiel in guter Halle.\r\nDer Schiedsrichter war "
+                           "zufrieden.\r\n";
+    }
+
+    // Every count question of the export is answered OK.
+    std::optional<fs::path> Erzeugen() {
+        liga.benutzer.antworten.assign(64, Antwort::Ok);
+        return HtmlAllesErzeugen(liga.a, {.zufall = zufall});
+    }
+    fs::path Ordner() { return liga.a.pfade.Pfad_HTML / "Bezirksliga"; }
+};
+
+Seite& DieSeite() {
+    static auto seite = std::make_unique<Seite>();
+    return *seite;
+}
+
+void BM_SeiteErzeugen(benchmark::State& state) {
+    Seite& s = DieSeite();
+    for (auto _ : state) {
+        const std::optional<fs::path> index = s.Erzeugen();
+        if (!index) state.SkipWithError("keine Seite erzeugt");
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_SeiteErzeugen)->Unit(benchmark::kMillisecond);
+
+// The same site folder copied file by file, the floor a writer of these bytes can reach.
+void BM_SeiteKopieren(benchmark::State& state) {
+    Seite& s = DieSeite();
+    if (!s.Erzeugen()) state.SkipWithError("keine Seite erzeugt");
+    const fs::path kopie = s.ordner.pfad / "Kopie";
+    std::uintmax_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(kopie);
+        state.ResumeTiming();
+        fs::copy(s.Ordner(), kopie, fs::copy_options::recursive);
+    }
+    for (const auto& d : fs::recursive_directory_iterator(kopie))
+        if (d.is_regular_file()) bytes += d.file_size();
+    state.counters["Bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_SeiteKopieren)->Unit(benchmark::kMillisecond);
+
+}  // namespace
