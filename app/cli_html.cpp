@@ -1,6 +1,5 @@
 // zemo-cli html: the statistics site of a league, as the export dialog writes it.
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -62,13 +61,6 @@ std::optional<HtmlKategorie> KategorieLesen(const std::string& name) {
     return std::nullopt;
 }
 
-// Every entry of every option set of the site; only in memory, the file is not saved.
-void AlleOptionenSetzen(LigaEinstellungen& e) {
-    for (u8* satz : {e.HTMLTabelle, e.HTMLSpielplan, e.HTMLEinzel, e.HTMLDoppel, e.HTMLTeam,
-                     e.HTMLSonstige, e.HTMLKreuz, e.HTMLFrame})
-        std::fill(satz, satz + 12, u8{1});
-}
-
 int HtmlAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     std::optional<HtmlKategorie> kategorie;
     if (const auto name = aufruf.wert("kategorie")) {
@@ -98,7 +90,7 @@ int HtmlAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     lauf->katalog = a.katalog;
     if (ziel) lauf->pfade.Pfad_HTML = *ziel;
     if (!Laden(*lauf, aufruf.argumente[0], false)) return kFehler;
-    if (aufruf.hat("alle-optionen")) AlleOptionenSetzen(lauf->L().Einstellungen);
+    if (aufruf.hat("alle-optionen")) AlleHtmlOptionenSetzen(lauf->L().Einstellungen);
 
     MersenneZufall zufall;
     const HtmlExportVorgaben vorgaben{kategorie.value_or(HtmlKategorie::Frame), zufall};

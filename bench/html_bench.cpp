@@ -46,9 +46,7 @@ struct Seite {
         LigaEinstellungen& e = a.L().Einstellungen;
         e.DateiName.set("Bezirksliga");
         e.Saison.set(2025);
-        for (u8* satz : {e.HTMLTabelle, e.HTMLSpielplan, e.HTMLEinzel, e.HTMLDoppel, e.HTMLTeam,
-                         e.HTMLSonstige, e.HTMLKreuz, e.HTMLFrame})
-            std::fill(satz, satz + 12, u8{1});
+        AlleHtmlOptionenSetzen(e);
         e.HTMLLoeschen = 1;
         // Every played match has a comment beside its report.
         fs::create_directories(a.pfade.Pfad_Bericht / "Bezirksliga");

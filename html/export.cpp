@@ -1,5 +1,7 @@
 #include "html/export.h"
 
+#include <algorithm>
+
 #include "html/bericht_seiten.h"
 #include "html/frame_seiten.h"
 #include "html/ordner.h"
@@ -63,6 +65,12 @@ std::optional<fs::path> HtmlAllesErzeugen(Anwendung& a, const HtmlExportVorgaben
     if (e.HTMLFrame[2]) SpielplanGruppeSchreiben(a, vorgaben.zufall, *ordner);
     StatistikGruppenSchreiben(a, vorgaben, *ordner);
     return FrameSeitenSchreiben(a, puffer, vorgaben.zufall, *ordner);
+}
+
+void AlleHtmlOptionenSetzen(LigaEinstellungen& e) {
+    for (u8* satz : {e.HTMLTabelle, e.HTMLSpielplan, e.HTMLEinzel, e.HTMLDoppel, e.HTMLTeam,
+                     e.HTMLSonstige, e.HTMLKreuz, e.HTMLFrame})
+        std::fill(satz, satz + 12, u8{1});
 }
 
 }  // namespace zemo

@@ -20,6 +20,10 @@ struct HtmlExportVorgaben {
     Zufallsquelle& zufall;                           // the footer's credit line
 };
 
+// Ticks every entry of every option set of the site (in memory; the caller decides whether
+// the league is saved).
+void AlleHtmlOptionenSetzen(LigaEinstellungen& e);
+
 // Deletes the old site when the league asks for it, prepares the folder and writes the pages
 // of the category. Gives the page to show; nothing when the league's name is no safe folder
 // name (told to the user, nothing written) or the user aborted a count question.

@@ -109,9 +109,7 @@ std::set<std::string> Bestand(const fs::path& ordner, const fs::path& ausgenomme
 void SeiteErzeugen(Umfeld& u) {
     Anwendung& a = *u.a;
     LigaEinstellungen& e = a.L().Einstellungen;
-    for (u8* satz : {e.HTMLTabelle, e.HTMLSpielplan, e.HTMLEinzel, e.HTMLDoppel, e.HTMLTeam,
-                     e.HTMLSonstige, e.HTMLKreuz, e.HTMLFrame})
-        std::fill(satz, satz + 12, u8{1});
+    AlleHtmlOptionenSetzen(e);
     e.HTMLLoeschen = 1;
     // The site goes to its own folder below Pfad_HTML, named as the league; a name that is no
     // single plain folder name may write nothing at all.
