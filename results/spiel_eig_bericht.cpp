@@ -8,7 +8,7 @@
 #include "core/dateien.h"
 #include "core/liga_reset.h"
 #include "core/pfade.h"
-#include "core/text.h"
+#include "teams/vermerke.h"
 
 namespace zemo {
 
@@ -29,19 +29,7 @@ void SpielEig::BerichtSpeichernClick() {
     const fs::path datei = BerichtDatei(liga, a.pfade, Runde, Slot);
     std::error_code f;
     fs::create_directories(datei.parent_path(), f);
-    std::string inhalt;
-    const std::string cp = Utf8ZuCp1252(BerichtText);
-    std::size_t start = 0;
-    while (!cp.empty()) {
-        const std::size_t ende = cp.find('\n', start);
-        std::string zeile =
-            cp.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        inhalt += zeile + "\r\n";
-        if (ende == std::string::npos) break;
-        start = ende + 1;
-    }
-    if (!IstOrdner(datei.parent_path()) || !AtomarSchreiben(datei, inhalt)) {
+    if (!IstOrdner(datei.parent_path()) || !AtomarSchreiben(datei, Textdateibild(BerichtText))) {
         a.benutzer.Fehler(kBerichtNichtGespeichert);
         return;
     }

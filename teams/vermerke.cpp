@@ -65,18 +65,11 @@ std::optional<std::string> VermerkLesen(const std::optional<fs::path>& datei) {
     return Cp1252ZuUtf8(text);
 }
 
-bool VermerkSchreiben(const std::optional<fs::path>& datei, std::string_view text,
-                      bool nurMitZeilen) {
-    if (!datei) return false;
-    if (!VermerkLoeschen(datei)) return false;
-    if (nurMitZeilen && text.empty()) return true;
-    std::error_code f;
-    fs::create_directories(datei->parent_path(), f);
-    if (!IstOrdner(datei->parent_path())) return false;
+std::string Textdateibild(std::string_view text) {
     std::string inhalt;
     const std::string cp = Utf8ZuCp1252(text);
     std::size_t start = 0;
-    while (start <= cp.size()) {
+    while (!cp.empty()) {
         const std::size_t ende = cp.find('\n', start);
         std::string zeile =
             cp.substr(start, ende == std::string::npos ? std::string::npos : ende - start);
@@ -85,8 +78,18 @@ bool VermerkSchreiben(const std::optional<fs::path>& datei, std::string_view tex
         if (ende == std::string::npos) break;
         start = ende + 1;
     }
-    if (text.empty()) inhalt.clear();
-    return AtomarSchreiben(*datei, inhalt);
+    return inhalt;
+}
+
+bool VermerkSchreiben(const std::optional<fs::path>& datei, std::string_view text,
+                      bool nurMitZeilen) {
+    if (!datei) return false;
+    if (!VermerkLoeschen(datei)) return false;
+    if (nurMitZeilen && text.empty()) return true;
+    std::error_code f;
+    fs::create_directories(datei->parent_path(), f);
+    if (!IstOrdner(datei->parent_path())) return false;
+    return AtomarSchreiben(*datei, Textdateibild(text));
 }
 
 bool VermerkLoeschen(const std::optional<fs::path>& datei) {

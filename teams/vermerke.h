@@ -28,6 +28,10 @@ std::optional<std::string> VermerkLesen(const std::optional<std::filesystem::pat
 
 // Replaces the file by the memo's lines (Windows-1252, CR LF after each line); creates the
 // folder with its parents. With `nurMitZeilen` an empty memo leaves no file at all.
+// A memo's text as a side file holds it: Windows-1252, every line ended by CR LF; an empty
+// text gives an empty file.
+std::string Textdateibild(std::string_view text);
+
 bool VermerkSchreiben(const std::optional<std::filesystem::path>& datei, std::string_view text,
                       bool nurMitZeilen);
 

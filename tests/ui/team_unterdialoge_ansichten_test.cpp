@@ -47,18 +47,7 @@ using test::Zeilen;
 // Team 1 with the given players as its own roster, and further empty-rostered teams.
 void Teams(Umgebung& u, const std::vector<std::pair<const char*, const char*>>& spieler,
            const std::vector<const char*>& weitere = {}) {
-    u.liga().Einstellungen.DateiName.set("Kreis");
-    TeamDaten& t = u.liga().team(1);
-    t.Name.set("TSV Dackeldorf");
-    t.Vereinsname.set("TSV Dackeldorf 1920");
-    t.TeamNr = 1;
-    int p = 0;
-    for (const auto& [vorname, nachname] : spieler) {
-        ++p;
-        u.liga().spieler(p).Vorname.set(vorname);
-        u.liga().spieler(p).Nachname.set(nachname);
-        t.Kader[p - 1].Spieler = static_cast<u8>(p);
-    }
+    test::EinTeam(u, spieler);
     int slot = 1;
     for (const char* name : weitere) {
         TeamDaten& w = u.liga().team(++slot);
