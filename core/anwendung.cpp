@@ -9,6 +9,7 @@ Anwendung::Anwendung(Benutzer& b, const Uhr& u, Pfade p)
     // A fresh record holds zeros in every byte no field uses.
     std::memset(static_cast<void*>(liga.get()), 0, sizeof(LigaDaten));
     std::memset(static_cast<void*>(&katalog), 0, sizeof katalog);
+    Zufall.seed(std::random_device{}());
 }
 
 }  // namespace zemo

@@ -51,6 +51,11 @@ std::optional<fs::path> HtmlKategorieExport(Anwendung& a, const HtmlExportVorgab
             if (!SpielplanGruppeSchreiben(a, vorgaben.zufall, *ordner)) return std::nullopt;
             return *ordner / "Spielplan.htm";
         case HtmlKategorie::Frame: return FrameSeitenSchreiben(a, puffer, vorgaben.zufall, *ordner);
+        case HtmlKategorie::Einzel:
+        case HtmlKategorie::Doppel:
+        case HtmlKategorie::Team:
+        case HtmlKategorie::Sonstige:
+        case HtmlKategorie::Kreuz: return std::nullopt;
     }
     return std::nullopt;
 }

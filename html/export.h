@@ -11,9 +11,8 @@
 
 namespace zemo {
 
-// The categories of the export dialog that write pages so far; the rankings, team statistics,
-// cross table and other statistics join them with their pages.
-enum class HtmlKategorie { Tabelle, Spielplan, Frame };
+// The page categories of the export dialog.
+enum class HtmlKategorie { Tabelle, Spielplan, Einzel, Doppel, Team, Sonstige, Kreuz, Frame };
 
 struct HtmlExportVorgaben {
     HtmlKategorie kategorie = HtmlKategorie::Frame;  // the category export only

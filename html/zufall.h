@@ -24,4 +24,14 @@ private:
     std::mt19937 generator_;
 };
 
+// Draws from a generator kept elsewhere: the program's, seeded once at start-up.
+class GeneratorZufall final : public Zufallsquelle {
+public:
+    explicit GeneratorZufall(std::mt19937& generator) : generator_(generator) {}
+    int ProzentZahl() override;
+
+private:
+    std::mt19937& generator_;
+};
+
 }  // namespace zemo

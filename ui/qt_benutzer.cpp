@@ -202,6 +202,14 @@ void QtBenutzer::Beschaeftigt(bool an) {
         QApplication::restoreOverrideCursor();
 }
 
-void QtBenutzer::Fortschritt(int, int) { QApplication::processEvents(); }
+void QtBenutzer::Fortschritt(int position, int maximum) {
+    if (balken_) {
+        balken_->setRange(0, std::max(maximum, 1));
+        balken_->setValue(std::clamp(position, 0, std::max(maximum, 1)));
+    }
+    // The windows repaint; the user's input waits until the task is done, so that a click
+    // can neither start it twice nor close the dialog it runs in.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 }  // namespace zemo

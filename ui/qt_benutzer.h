@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressBar>
 #include <QWidget>
 
 #include "core/benutzer.h"
@@ -17,6 +18,9 @@ public:
     // For unattended runs (the start-up measurement): messages go to standard error and
     // questions are answered No, without a window.
     void Unbeaufsichtigt(bool an) { unbeaufsichtigt_ = an; }
+    // The bar Fortschritt moves while a dialog's long task runs; without one the windows only
+    // repaint.
+    void FortschrittsbalkenSetzen(QProgressBar* balken) { balken_ = balken; }
 
     void Meldung(std::string_view text) override;
     void Information(std::string_view text) override;
@@ -39,6 +43,7 @@ private:
     QWidget* Fenster() const;
     void Zeigen(QMessageBox::Icon symbol, std::string_view text);
     QPointer<QWidget> fenster_;
+    QPointer<QProgressBar> balken_;
     bool unbeaufsichtigt_ = false;
 };
 

@@ -1,141 +1,186 @@
 #include "ui/t_statistik1.h"
 
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <iterator>
+#include <cstddef>
 
 #include "stats/statistik_optionen.h"
 #include "ui/bilder.h"
-#include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/qt_benutzer.h"
 #include "ui/t_interne_stat.h"
+#include "ui/t_statistik_option_form.h"
 
 namespace zemo {
 
 namespace {
 
-// The modes of the dialog; the first is the internal view.
-constexpr const char* kModi[] = {"Intern", "Word", "PDF", "HTML", " Daten"};
-constexpr const char* kModusNamen[] = {"Intern", "Word", "PDF", "HTML", "Daten"};
-constexpr int kIntern = 0;
-
-QPushButton* Schalter(const QString& text, const QString& name, QWidget* eltern) {
-    auto* k = new QPushButton(text, eltern);
-    k->setObjectName(name);
+QPushButton* Schalter(const Schaltflaeche& s, QWidget* eltern) {
+    auto* k = new QPushButton(QText(s.Caption), eltern);
+    k->setObjectName(QText(s.Name));
     k->setCheckable(true);
     k->setAutoDefault(false);
     k->setMinimumHeight(30);
     return k;
 }
 
+QLabel* Fett(QWidget* eltern) {
+    auto* l = new QLabel(eltern);
+    QFont f = l->font();
+    f.setBold(true);
+    f.setPointSize(f.pointSize() + 2);
+    l->setFont(f);
+    return l;
+}
+
 }  // namespace
 
-TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern) : DialogAnsicht(eltern, {}, {}), a_(a) {
+TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
+    : DialogAnsicht(eltern, {}, {}), a_(a), zufall_(a.Zufall), steuerung_(a, zufall_) {
     setObjectName(QStringLiteral("TStatistik1"));
     setWindowTitle(QStringLiteral("Statistiken"));
-    resize(660, 480);
+    resize(720, 540);
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QStringLiteral("Statistiken"), this));
 
     auto* modusZeile = new QHBoxLayout;
     modi_ = new QButtonGroup(this);
-    for (int i = 0; i < static_cast<int>(std::size(kModi)); ++i) {
-        auto* k = Schalter(QString::fromUtf8(kModi[i]), QString::fromUtf8(kModusNamen[i]), this);
-        modi_->addButton(k, i);
+    for (std::size_t i = 0; i < steuerung_.Modi.size(); ++i) {
+        auto* k = Schalter(steuerung_.Modi[i], this);
+        modi_->addButton(k, static_cast<int>(i));
         modusZeile->addWidget(k);
     }
     modusZeile->addStretch();
-    connect(modi_, &QButtonGroup::idClicked, this, [this](int i) { ModusClick(i); });
+    connect(modi_, &QButtonGroup::idClicked, this,
+            [this](int i) { Nach([this, i] { steuerung_.ModusClick(StatistikModus(i)); }); });
     spalte->addLayout(modusZeile);
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
     kategorien_ = new QButtonGroup(this);
-    const auto& liste = StatistikKategorien();
-    for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-        const QString name = QString::fromUtf8(liste[static_cast<std::size_t>(i)].name);
-        auto* k = Schalter(name, QString(name).remove(QLatin1Char(' ')), this);
+    for (std::size_t i = 0; i < steuerung_.Kategorien.size(); ++i) {
+        auto* k = Schalter(steuerung_.Kategorien[i], this);
         k->setMinimumWidth(150);
-        kategorien_->addButton(k, i);
+        kategorien_->addButton(k, static_cast<int>(i));
         links->addWidget(k);
     }
     links->addStretch();
-    connect(kategorien_, &QButtonGroup::idClicked, this, [this](int i) { KategorieClick(i); });
+    connect(kategorien_, &QButtonGroup::idClicked, this,
+            [this](int i) { Nach([this, i] { steuerung_.KategorieClick(StatistikBereich(i)); }); });
     mitte->addLayout(links);
 
     auto* panel = new QGroupBox(this);
     auto* rechts = new QVBoxLayout(panel);
-    auto* kopf = new QLabel(QStringLiteral("Interne Statistik"), panel);
-    QFont f = kopf->font();
-    f.setBold(true);
-    f.setPointSize(f.pointSize() + 2);
-    kopf->setFont(f);
-    rechts->addWidget(kopf);
-    titel_ = new QLabel(panel);
-    titel_->setObjectName(QStringLiteral("KategorieTitel"));
-    rechts->addWidget(titel_);
-    optionen_ = new QListWidget(panel);
-    optionen_->setObjectName(QStringLiteral("Optionen"));
-    connect(optionen_, &QListWidget::itemDoubleClicked, this,
-            [this] { StatistikenErstellenClick(); });
-    rechts->addWidget(optionen_, 1);
-    erstellen_ = new QPushButton(QStringLiteral("Statistiken erstellen"), panel);
-    erstellen_->setObjectName(QStringLiteral("StatistikenErstellen"));
-    erstellen_->setAutoDefault(false);
-    connect(erstellen_, &QPushButton::clicked, this, [this] { StatistikenErstellenClick(); });
-    rechts->addWidget(erstellen_);
+    auto* kopfZeile = new QHBoxLayout;
+    titel_ = Fett(panel);
+    titel_->setObjectName(QStringLiteral("PanelTitel"));
+    kopfZeile->addWidget(titel_, 1);
+    kopfZeile->addWidget(
+        bindungen_.Knopf(steuerung_.HilfeKnopf, panel, [this] { steuerung_.HilfeClick(); }));
+    rechts->addLayout(kopfZeile);
+    kategorieTitel_ = new QLabel(panel);
+    kategorieTitel_->setObjectName(QStringLiteral("KategorieTitel"));
+    rechts->addWidget(kategorieTitel_);
+
+    // The internal panel. The chosen option follows the current line, whether a click or a
+    // key moved it.
+    QListWidget* liste = bindungen_.Listenfeld(steuerung_.Optionen, "Optionen", panel, {},
+                                               [this](int) { StatistikenErstellenClick(); });
+    connect(liste, &QListWidget::currentRowChanged, this, [this](int z) {
+        if (!zeichnet() && z >= 0) steuerung_.Optionen.ItemIndex = z;
+    });
+    rechts->addWidget(liste, 1);
+    rechts->addWidget(bindungen_.Knopf(steuerung_.StatistikenErstellen, panel,
+                                       [this] { StatistikenErstellenClick(); }));
+
+    // The HTML panel.
+    for (int i = 0; i < Statistik1::kHakenAnzahl; ++i) {
+        const QByteArray name = "CheckBox" + QByteArray::number(i + 1);
+        haken_[static_cast<std::size_t>(i)] = bindungen_.Kaestchen(
+            steuerung_.CheckBox[static_cast<std::size_t>(i)].Checked, {}, name.constData(), panel,
+            [this, i](bool an) { steuerung_.CheckBox1Click(i, an); });
+        rechts->addWidget(haken_[static_cast<std::size_t>(i)]);
+    }
+    rechts->addStretch();
+    fortschritt_ = new QProgressBar(panel);
+    fortschritt_->setObjectName(QStringLiteral("Fortschritt"));
+    fortschritt_->setValue(0);
+    rechts->addWidget(fortschritt_);
+    auto* exportZeile = new QHBoxLayout;
+    exportZeile->addWidget(bindungen_.Knopf(steuerung_.FrameHilfeKnopf, panel,
+                                            [this] { steuerung_.FrameHilfeClick(); }));
+    exportZeile->addStretch();
+    exportZeile->addWidget(bindungen_.Knopf(steuerung_.HTMLExportExe, panel,
+                                            [this] { steuerung_.HTMLExportExeClick(); }));
+    rechts->addLayout(exportZeile);
+    rechts->addWidget(bindungen_.Knopf(steuerung_.HTMLGenerateAll, panel,
+                                       [this] { steuerung_.HTMLGenerateAllClick(); }));
     mitte->addWidget(panel, 1);
     spalte->addLayout(mitte, 1);
 
-    spalte->addLayout(Fusszeile({}, {}, false));
+    auto* optionen = new QPushButton(QString::fromUtf8(StatistikOptionForm::kCaption), this);
+    optionen->setObjectName(QStringLiteral("StatistikOptionen"));
+    optionen->setAutoDefault(false);
+    connect(optionen, &QPushButton::clicked, this, [this] { OptionenClick(); });
+    spalte->addLayout(Fusszeile({}, {optionen}, false));
 
-    KategorieClick(0);
-}
-
-int TStatistik1::Option() const { return std::max(0, optionen_->currentRow()); }
-
-void TStatistik1::ModusClick(int modus) {
-    // The other modes are still to come; the internal one stays down.
-    if (modus != kIntern) NichtVerfuegbar(a_);
+    // While an export runs the bar follows its count, and the window repaints between pages.
+    if (auto* qt = dynamic_cast<QtBenutzer*>(&a_.benutzer))
+        qt->FortschrittsbalkenSetzen(fortschritt_);
+    steuerung_.Zwischenstand = [this] { Aktualisieren(); };
     Aktualisieren();
 }
 
-void TStatistik1::KategorieClick(int kategorie) {
-    const StatistikKategorie& k = StatistikKategorien()[static_cast<std::size_t>(kategorie)];
-    if (!k.art) {
-        // Not in the internal view: the previous category stays down.
-        NichtVerfuegbar(a_);
-        Aktualisieren();
-        return;
-    }
-    kategorie_ = kategorie;
-    optionen_->clear();
-    for (const char* option : k.optionen) optionen_->addItem(QString::fromUtf8(option));
-    if (optionen_->count() > 0) optionen_->setCurrentRow(0);
-    Aktualisieren();
+TStatistik1::~TStatistik1() {
+    if (auto* qt = dynamic_cast<QtBenutzer*>(&a_.benutzer)) qt->FortschrittsbalkenSetzen(nullptr);
+}
+
+void TStatistik1::reject() {
+    // The export needs the dialog until it is done.
+    if (!steuerung_.Laeuft) DialogAnsicht::reject();
+}
+
+void TStatistik1::closeEvent(QCloseEvent* ereignis) {
+    if (steuerung_.Laeuft)
+        ereignis->ignore();
+    else
+        DialogAnsicht::closeEvent(ereignis);
 }
 
 void TStatistik1::StatistikenErstellenClick() {
-    const StatistikKategorie& k = StatistikKategorien()[static_cast<std::size_t>(kategorie_)];
-    if (!k.art) return;
+    const std::optional<Statistik1::InternerBericht> bericht = steuerung_.InternerBerichtGewaehlt();
+    if (!bericht) return;
     a_.benutzer.Beschaeftigt(true);
-    auto* ansicht = new TInterneStat(a_, *k.art, Option(), this);
+    auto* ansicht = new TInterneStat(a_, bericht->art, bericht->option, this);
     a_.benutzer.Beschaeftigt(false);
     ansicht->setAttribute(Qt::WA_DeleteOnClose);
-    // The chooser waits for the view.
-    WartetAuf(this, ansicht);
-    connect(ansicht, &QDialog::finished, this, [this] { Aktualisieren(); });
-    ansicht->open();
+    Unterdialog(ansicht);
+}
+
+void TStatistik1::OptionenClick() {
+    auto* dialog = new TStatistikOptionForm(a_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Unterdialog(dialog);
 }
 
 void TStatistik1::Zeichnen() {
-    modi_->button(kIntern)->setChecked(true);
-    kategorien_->button(kategorie_)->setChecked(true);
-    const StatistikKategorie& k = StatistikKategorien()[static_cast<std::size_t>(kategorie_)];
-    titel_->setText(QString::fromUtf8(k.name));
-    optionen_->setVisible(!k.optionen.empty());
+    modi_->button(static_cast<int>(steuerung_.modus))->setChecked(true);
+    for (std::size_t i = 0; i < steuerung_.Kategorien.size(); ++i)
+        Zustand(kategorien_->button(static_cast<int>(i)),
+                {steuerung_.Kategorien[i].Enabled, steuerung_.Kategorien[i].Visible});
+    for (std::size_t i = 0; i < steuerung_.Kategorien.size(); ++i)
+        kategorien_->button(static_cast<int>(i))->setText(QText(steuerung_.Kategorien[i].Caption));
+    kategorien_->button(static_cast<int>(steuerung_.bereich))->setChecked(true);
+    titel_->setText(QText(steuerung_.PanelTitel));
+    kategorieTitel_->setText(QText(steuerung_.Kategorien[std::size_t(steuerung_.bereich)].Caption));
+    for (std::size_t i = 0; i < haken_.size(); ++i) {
+        haken_[i]->setText(QText(steuerung_.CheckBox[i].Caption));
+        haken_[i]->setVisible(steuerung_.CheckBox[i].Visible);
+    }
+    fortschritt_->setVisible(steuerung_.modus == StatistikModus::HTML &&
+                             steuerung_.Fortschritt.Visible);
 }
 
 }  // namespace zemo

@@ -1,41 +1,46 @@
 #pragma once
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+#include <QProgressBar>
+#include <array>
 
 #include "core/anwendung.h"
+#include "html/zufall.h"
+#include "shell/statistik1.h"
 #include "ui/dialog_ansicht.h"
 
 namespace zemo {
 
-class TInterneStat;
-
-// The statistics dialog: a mode, a category and one of its options; "Statistiken erstellen"
-// opens the internal view of the choice. Only the internal mode exists so far.
+// The statistics dialog: a mode, a category and its panel. The internal mode opens the
+// internal view of the chosen report; the HTML mode writes the site while the window stays
+// alive (the progress bar moves, the export buttons wait).
 class TStatistik1 : public DialogAnsicht {
     Q_OBJECT
 public:
     TStatistik1(Anwendung& a, QWidget* eltern);
+    ~TStatistik1() override;
 
-    // The category that is down (index into the category table) and the chosen option.
-    int Kategorie() const { return kategorie_; }
-    int Option() const;
+    Statistik1& steuerung() { return steuerung_; }
+
+    void reject() override;
 
 private:
     void Zeichnen() override;
-    void ModusClick(int modus);
-    void KategorieClick(int kategorie);
     void StatistikenErstellenClick();
+    void OptionenClick();
+    void closeEvent(QCloseEvent* ereignis) override;
 
     Anwendung& a_;
-    int kategorie_ = 0;
+    GeneratorZufall zufall_;
+    Statistik1 steuerung_;
     QButtonGroup* modi_;
     QButtonGroup* kategorien_;
     QLabel* titel_;
-    QListWidget* optionen_;
-    QPushButton* erstellen_;
+    QLabel* kategorieTitel_;
+    std::array<QCheckBox*, Statistik1::kHakenAnzahl> haken_{};
+    QProgressBar* fortschritt_;
 };
 
 }  // namespace zemo

@@ -10,6 +10,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "html/export.h"
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
 #include "ui/t_grunddaten.h"
@@ -157,6 +160,47 @@ TEST_F(Desktop, FelderDesSpielberichtsBetretenUndVerlassen) {
     EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == e; }));
     Klick(Kind(e, "Zurueck"));
     Zurueck({});
+    LigaUnveraendert();
+}
+
+TEST_F(Desktop, DieSeiteEntstehtOhneDassDasFensterStehtBleibt) {
+    // Every page of the site, the report pages with their count question among them; the
+    // league's own choice comes back before the league is compared.
+    LigaEinstellungen& e = s.a().L().Einstellungen;
+    u8 wahl[8][12];
+    std::memcpy(wahl, e.HTMLTabelle, sizeof wahl);
+    AlleHtmlOptionenSetzen(e);
+    auto* d = Oeffnen<TStatistik1>("Bereich5");
+    ASSERT_NE(d, nullptr);
+    Klick(Kind(d, "HTML"));
+    Klick(Kind(d, "HTMLFrame"));
+    auto* balken = Kind<QProgressBar>(d, "Fortschritt");
+    auto* alles = Kind<QPushButton>(d, "HTMLGenerateAll");
+    ASSERT_TRUE(Warten([&] { return alles->isVisible(); }));
+    EXPECT_FALSE(balken->isVisible());
+    // Every step of the bar, and whether the buttons waited meanwhile.
+    std::vector<int> stufen;
+    bool knopfAktivImLauf = false;
+    QObject::connect(balken, &QProgressBar::valueChanged, d, [&](int wert) {
+        stufen.push_back(wert);
+        knopfAktivImLauf = knopfAktivImLauf || alles->isEnabled();
+    });
+    s.antworter().Antwort(Qt::Key_Return);  // the count of the report pages: OK
+    s.antworter().Antwort(Qt::Key_Escape);  // the page is not opened
+    Klick(alles);
+    ASSERT_TRUE(Warten([&] { return s.antworter().Anzahl() >= 2; }, 10000));
+    EXPECT_EQ(s.antworter().LetztenNehmen(), "Wollen Sie die die Datei jetzt ansehen ?");
+    EXPECT_GT(stufen.size(), 2u) << "the bar moves while the pages are written";
+    EXPECT_EQ(balken->value(), balken->maximum());
+    EXPECT_FALSE(knopfAktivImLauf);
+    EXPECT_TRUE(Warten([&] { return alles->isEnabled() && balken->isVisible(); }));
+    const auto site = s.a().pfade.Pfad_HTML / s.a().L().Einstellungen.DateiName.get();
+    EXPECT_TRUE(std::filesystem::exists(site / "index.htm"));
+    EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
+    s.antworter().Abholen();
+    Verlassen(d, false);
+    Zurueck({});
+    std::memcpy(e.HTMLTabelle, wahl, sizeof wahl);
     LigaUnveraendert();
 }
 

@@ -399,6 +399,7 @@ TEST_F(Dialoge, Spielbericht) {
 TEST_F(Dialoge, Statistik) {
     Laufen({
         {"Interne Statistik", {kStatistik, {"StatistikenErstellen", "TInterneStat"}}, {}, {}},
+        {"Statistik Optionen", {kStatistik, {"StatistikOptionen", "TStatistikOptionForm"}}, {}, {}},
     });
 }
 

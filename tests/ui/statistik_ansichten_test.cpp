@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -25,10 +31,13 @@
 #include "ui/t_interne_stat.h"
 #include "ui/t_main.h"
 #include "ui/t_statistik1.h"
+#include "ui/t_statistik_option_form.h"
 
 namespace zemo {
 namespace {
 
+namespace fs = std::filesystem;
+using test::Ankreuzen;
 using test::Beispielliga;
 using test::DateiInhalt;
 using test::Kind;
@@ -160,9 +169,9 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
     Kind<QListWidget>(wahl, "Optionen")->setCurrentRow(2);
     const std::size_t vorher = u.benutzer.protokoll.size();
 
-    // The cross table, the HTML frame and the other modes: the notice; the choice stays as it
-    // was.
-    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF", "HTML", "Daten"}) {
+    // The cross table, the HTML frame and the modes still to come: the notice; the choice
+    // stays as it was.
+    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF", "Daten"}) {
         SCOPED_TRACE(knopf);
         Klick(Kind(wahl, knopf));
         EXPECT_EQ(u.benutzer.letzterText(), Main::kNichtVerfuegbar);
@@ -171,7 +180,7 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
         EXPECT_TRUE(Kind<QPushButton>(wahl, "Intern")->isChecked());
         EXPECT_EQ(Kind<QListWidget>(wahl, "Optionen")->currentRow(), 2);
     }
-    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 6);
+    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 5);
 
     // The chosen list opens with its own title.
     Klick(Kind(wahl, "StatistikenErstellen"));
@@ -181,6 +190,70 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
                     ->toPlainText()
                     .split(QLatin1Char('\n'))
                     .contains(QStringLiteral("Liste der Ersatzspieler")));
+}
+
+TEST_F(StatistikAnsichten, HtmlModusZeigtDieHakenDerKategorieUndSchreibtIhreSeiten) {
+    LigaEinstellungen& e = u.liga().Einstellungen;
+    std::fill(e.HTMLTabelle, e.HTMLTabelle + 12, u8{0});
+    e.HTMLTabelle[0] = 1;
+    e.HTMLTabelle[3] = 1;
+    e.HTMLLoeschen = 0;
+    Klick(Kind(wahl, "HTML"));
+    EXPECT_EQ(Kind<QLabel>(wahl, "PanelTitel")->text(), QStringLiteral("HTML Export"));
+    EXPECT_FALSE(Kind<QPushButton>(wahl, "Anschriften")->isEnabled());
+    EXPECT_EQ(Kind<QPushButton>(wahl, "Bilanzen")->text(), QStringLiteral("Team Statistiken"));
+    EXPECT_FALSE(Kind<QListWidget>(wahl, "Optionen")->isVisible());
+
+    Klick(Kind(wahl, "Spielplan"));
+    auto* teams = Kind<QCheckBox>(wahl, "CheckBox9");
+    EXPECT_TRUE(teams->isVisible());
+    EXPECT_EQ(teams->text(), QStringLiteral("Spielplan nach Teams sortiert"));
+    EXPECT_FALSE(Kind<QCheckBox>(wahl, "CheckBox3")->isVisible());
+    EXPECT_EQ(Kind<QPushButton>(wahl, "HTMLExportExe")->text(), QStringLiteral("Plan erstellen"));
+
+    Klick(Kind(wahl, "Tabelle"));
+    auto* erste = Kind<QCheckBox>(wahl, "CheckBox1");
+    auto* vierte = Kind<QCheckBox>(wahl, "CheckBox4");
+    EXPECT_TRUE(erste->isChecked());
+    EXPECT_TRUE(vierte->isChecked());
+    Ankreuzen(erste);
+    EXPECT_TRUE(erste->isChecked()) << "the table itself is always written";
+    Ankreuzen(vierte);
+    EXPECT_FALSE(vierte->isChecked());
+    EXPECT_EQ(e.HTMLTabelle[3], 0);
+
+    auto* balken = Kind<QProgressBar>(wahl, "Fortschritt");
+    EXPECT_FALSE(balken->isVisible());
+    u.benutzer.antworten = {Antwort::Nein};
+    Klick(Kind(wahl, "HTMLExportExe"));
+    const fs::path site = u.a().pfade.Pfad_HTML / e.DateiName.get();
+    EXPECT_TRUE(fs::exists(site / "Tabelle.htm"));
+    EXPECT_FALSE(fs::exists(site / "TabelleHi.htm"));
+    EXPECT_EQ(u.benutzer.letzterText(), "Wollen Sie die die Datei jetzt ansehen ?");
+    EXPECT_TRUE(balken->isVisible());
+    EXPECT_TRUE(Kind<QPushButton>(wahl, "HTMLExportExe")->isEnabled());
+}
+
+TEST_F(StatistikAnsichten, OptionenSpeichernBeimSchliessenInDieLiga) {
+    Klick(Kind(wahl, "StatistikOptionen"));
+    auto* optionen = wahl->findChild<TStatistikOptionForm*>();
+    ASSERT_NE(optionen, nullptr);
+    EXPECT_FALSE(wahl->isEnabled());
+    auto* manuell = Kind<QRadioButton>(optionen, "MinManuell");
+    auto* hin = Kind<QComboBox>(optionen, "MinEinzelHin");
+    EXPECT_FALSE(hin->isEnabled());
+    Klick(manuell);
+    EXPECT_TRUE(hin->isEnabled());
+    auto* link = Kind<QLineEdit>(optionen, "HTMLinkLinkEdit");
+    EXPECT_EQ(link->maxLength(), 80);
+    link->setFocus();
+    QTest::keyClicks(link, QStringLiteral("www.example.org"));
+    Klick(optionen->findChild<ZurueckBild*>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(wahl->findChild<TStatistikOptionForm*>(), nullptr);
+    EXPECT_TRUE(wahl->isEnabled());
+    EXPECT_EQ(u.liga().Einstellungen.MinManuell, 1);
+    EXPECT_EQ(u.liga().Einstellungen.HTMLLinkAdresse.get(), "www.example.org");
 }
 
 #ifdef ZEMO_DRUCKEN
