@@ -54,7 +54,8 @@ bench: build
 daten: build
 	cmake --build $(BUILD) --target daten-neu
 
-# Pictures of the windows for the documentation, taken on an X server with a window manager.
+# Pictures of the windows for the documentation, taken on an X server with a window manager,
+# and of the sample league's web site, drawn by headless Chromium.
 bildschirmfotos: build
 	tests/desktop/mit_x.sh $(PROGRAMM)/zemo-bildschirmfotos docs/screenshots
 

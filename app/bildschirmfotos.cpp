@@ -1,13 +1,18 @@
 // zemo-bildschirmfotos ORDNER: pictures of the main window and the dialogs with the sample
 // league, for the documentation. Run on an X server with a window manager (make bildschirmfotos
 // uses tests/desktop/mit_x.sh), each picture shows the window with its frame as users see it.
+// The last picture is the sample league's statistics site as headless Chromium shows it.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QWindow>
 #include <filesystem>
@@ -16,6 +21,7 @@
 
 #include "core/benutzer.h"
 #include "core/liga_datei.h"
+#include "html/export.h"
 #include "shell/start.h"
 #include "ui/t_backup_form.h"
 #include "ui/t_credits.h"
@@ -61,6 +67,42 @@ bool Foto(QWidget& w, const QString& datei, const std::function<void()>& vorbere
             : w.grab();
     const bool gut = bild.save(datei);
     w.hide();
+    if (!gut) std::cerr << "Fehler: " << datei.toStdString() << " nicht geschrieben\n";
+    return gut;
+}
+
+// The site of the league with every page ticked, written into a folder of its own, and its
+// frame set "index.htm" drawn by Chromium at 1100 x 700.
+bool WebseiteFoto(zemo::Anwendung& a, const QString& datei) {
+    const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
+    if (chromium.isEmpty()) {
+        std::cerr << "Fehler: chromium fehlt (scripts/install-deps.sh installiert es), "
+                  << datei.toStdString() << " nicht geschrieben\n";
+        return false;
+    }
+    const QTemporaryDir arbeit;
+    if (!arbeit.isValid()) return false;
+    a.pfade.Pfad_HTML = arbeit.filePath(QStringLiteral("HTML")).toStdString();
+    zemo::AlleHtmlOptionenSetzen(a.L().Einstellungen);
+    zemo::MersenneZufall zufall;
+    const std::optional<fs::path> index = zemo::HtmlAllesErzeugen(a, {.zufall = zufall});
+    if (!index) return false;
+
+    QProcess browser;
+    browser.setStandardOutputFile(QProcess::nullDevice());
+    browser.setStandardErrorFile(QProcess::nullDevice());
+    // A fresh profile; as root (a container, CI) Chromium runs only without its sandbox.
+    browser.start(chromium,
+                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                   QStringLiteral("--disable-gpu"), QStringLiteral("--hide-scrollbars"),
+                   QStringLiteral("--disable-dev-shm-usage"), QStringLiteral("--no-first-run"),
+                   QStringLiteral("--user-data-dir=") + arbeit.filePath("Profil"),
+                   QStringLiteral("--window-size=1100,700"),
+                   QStringLiteral("--screenshot=") + QFileInfo(datei).absoluteFilePath(),
+                   QStringLiteral("file://") + QString::fromStdString(index->string())});
+    const bool gut = browser.waitForFinished(60000) &&
+                     browser.exitStatus() == QProcess::NormalExit && browser.exitCode() == 0 &&
+                     QFileInfo::exists(datei);
     if (!gut) std::cerr << "Fehler: " << datei.toStdString() << " nicht geschrieben\n";
     return gut;
 }
@@ -141,5 +183,7 @@ int main(int argc, char** argv) {
     // The season's table of the sample league.
     zemo::TInterneStat interne(*a, zemo::Statistik::Tabelle, 0, nullptr);
     gut &= Foto(interne, ziel + "/interne-statistik.png");
+    // Last: it ticks every page option of the league in memory.
+    gut &= WebseiteFoto(*a, ziel + "/webseite.png");
     return gut ? 0 : 1;
 }

@@ -54,10 +54,23 @@ private:
     Benutzer& terminal_;
 };
 
+// The names of --kategorie.
+// clang-format off
+constexpr std::pair<const char*, HtmlKategorie> kKategorien[] = {
+    {"tabelle",   HtmlKategorie::Tabelle},
+    {"spielplan", HtmlKategorie::Spielplan},
+    {"einzel",    HtmlKategorie::Einzel},
+    {"doppel",    HtmlKategorie::Doppel},
+    {"teams",     HtmlKategorie::Team},
+    {"kreuz",     HtmlKategorie::Kreuz},
+    {"sonstiges", HtmlKategorie::Sonstige},
+    {"frame",     HtmlKategorie::Frame},
+};
+// clang-format on
+
 std::optional<HtmlKategorie> KategorieLesen(const std::string& name) {
-    if (name == "tabelle") return HtmlKategorie::Tabelle;
-    if (name == "spielplan") return HtmlKategorie::Spielplan;
-    if (name == "frame") return HtmlKategorie::Frame;
+    for (const auto& [text, kategorie] : kKategorien)
+        if (name == text) return kategorie;
     return std::nullopt;
 }
 
@@ -66,7 +79,8 @@ int HtmlAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     if (const auto name = aufruf.wert("kategorie")) {
         kategorie = KategorieLesen(*name);
         if (!kategorie) {
-            std::cerr << "--kategorie erwartet \"tabelle\", \"spielplan\" oder \"frame\".\n";
+            std::cerr << "--kategorie erwartet tabelle, spielplan, einzel, doppel, teams, kreuz, "
+                         "sonstiges oder frame.\n";
             return kAufruffehler;
         }
     }

@@ -1,5 +1,6 @@
 // Speed of the full statistics site of a full league with every page ticked, beside copying
 // the finished site folder: writing the site should take at most twice as long as copying it.
+// Each page category on its own shows where the time of the whole goes.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "html/export.h"
 #include "html/zufall.h"
@@ -98,5 +100,30 @@ void BM_SeiteKopieren(benchmark::State& state) {
     state.counters["Bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_SeiteKopieren)->Unit(benchmark::kMillisecond);
+
+// The category export of one page category into the finished site, without the deletion step.
+void BM_KategorieErzeugen(benchmark::State& state) {
+    static constexpr std::pair<HtmlKategorie, const char*> Kategorien[] = {
+        {HtmlKategorie::Tabelle, "Tabelle"},   {HtmlKategorie::Spielplan, "Spielplan"},
+        {HtmlKategorie::Team, "Team"},         {HtmlKategorie::Einzel, "Einzel"},
+        {HtmlKategorie::Doppel, "Doppel"},     {HtmlKategorie::Kreuz, "Kreuz"},
+        {HtmlKategorie::Sonstige, "Sonstige"}, {HtmlKategorie::Frame, "Frame"},
+    };
+    const auto& [kategorie, name] = Kategorien[state.range(0)];
+    state.SetLabel(name);
+    Seite& s = DieSeite();
+    if (!s.Erzeugen()) state.SkipWithError("keine Seite erzeugt");
+    LigaEinstellungen& e = s.liga.a.L().Einstellungen;
+    e.HTMLLoeschen = 0;
+    for (auto _ : state) {
+        s.liga.benutzer.antworten.assign(64, Antwort::Ok);
+        const std::optional<fs::path> seite =
+            HtmlKategorieExport(s.liga.a, {.kategorie = kategorie, .zufall = s.zufall});
+        if (!seite) state.SkipWithError("keine Seite erzeugt");
+        benchmark::DoNotOptimize(seite);
+    }
+    e.HTMLLoeschen = 1;
+}
+BENCHMARK(BM_KategorieErzeugen)->DenseRange(0, 7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

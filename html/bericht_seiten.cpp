@@ -1,7 +1,12 @@
 #include "html/bericht_seiten.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/liga_reset.h"
@@ -16,13 +21,15 @@ namespace {
 
 std::string Zahl(int z) { return std::to_string(z); }
 
-// The lines of a match comment, as HTML.
-std::vector<std::string> KommentarZeilen(const Anwendung& a, int h, int m) {
-    std::vector<std::string> zeilen;
-    if (!HatKommentar(a, h, m)) return zeilen;
-    for (const std::string& z : SeitenDateiZeilen(BerichtDatei(a.L(), a.pfade, h, m)))
-        zeilen.push_back(HtmlText(z));
-    return zeilen;
+// A line put together from its pieces in one allocation: the game rows of the reports are
+// the most lines of a site.
+std::string Stuecke(std::initializer_list<std::string_view> teile) {
+    std::size_t laenge = 0;
+    for (const std::string_view t : teile) laenge += t.size();
+    std::string zeile;
+    zeile.reserve(laenge);
+    for (const std::string_view t : teile) zeile += t;
+    return zeile;
 }
 
 // The match's game system; a free catalogue slot reads as the first, as everywhere else.
@@ -61,31 +68,73 @@ Besetzung BesetzungVon(const LigaDaten& liga, const SpielDaten& sp, int seite, i
     return b;
 }
 
-std::string BesetzungText(const LigaDaten& liga, const Besetzung& b) {
-    if (b.kampflos) return KampflosText;
-    return b.doppel ? DoppelName(liga, b.p1, b.p2) : SpielerVollname(liga, b.p1);
-}
+// Each player's name and marks for all reports of a run: a regular plays a dozen matches and
+// more, and his name would be made again in each.
+class Spielernamen {
+public:
+    explicit Spielernamen(const LigaDaten& liga) : liga_(liga) {}
+
+    const std::string& Vollname(int p) { return Gemerkt(vollname_, p, SpielerVollname); }
+    const std::string& Marken(int p) { return Gemerkt(marken_, p, SpielerMarken); }
+    const std::string& Doppel(int p1, int p2) {
+        auto [eintrag, neu] = doppel_.try_emplace({p1, p2});
+        if (neu) eintrag->second = DoppelName(liga_, p1, p2);
+        return eintrag->second;
+    }
+
+private:
+    using Liste = std::array<std::optional<std::string>, kSpielerSlots + 1>;
+    // A number outside the slots names no player, as 0 does.
+    const std::string& Gemerkt(Liste& liste, int p, std::string (*machen)(const LigaDaten&, int)) {
+        if (p < 1 || p > kSpielerSlots) p = 0;
+        std::optional<std::string>& text = liste[static_cast<std::size_t>(p)];
+        if (!text) text = machen(liga_, p);
+        return *text;
+    }
+
+    const LigaDaten& liga_;
+    Liste vollname_, marken_;
+    std::map<std::pair<int, int>, std::string> doppel_;
+};
+
+// What the report pages of one run share: the comments, the players' names, and one page
+// buffer whose room each next report uses again.
+struct Berichtlauf {
+    Berichtlauf(const Anwendung& a, Kommentare& k)
+        : kommentare(k), namen(a.L()), puffer(a.benutzer) {}
+    Kommentare& kommentare;
+    Spielernamen namen;
+    Seitenpuffer puffer;
+};
 
 class BerichtSchreiber {
 public:
-    BerichtSchreiber(const Anwendung& a, Zufallsquelle& zufall, int h, int m)
-        : a_(a),
-          liga_(a.L()),
+    BerichtSchreiber(const Anwendung& a, Zufallsquelle& zufall, Berichtlauf& lauf, int h, int m)
+        : liga_(a.L()),
+          spielernamen_(lauf.namen),
           sp_(liga_.spiel(h, m)),
           system_(SystemDesSpiels(a, h, m)),
           umfeld_{liga_, a.pfade, a.uhr, zufall},
-          puffer_(a.benutzer),
+          puffer_(lauf.puffer),
           h_(h),
           m_(m),
-          kommentar_(KommentarZeilen(a, h, m)),
+          kommentarDa_(lauf.kommentare.vorhanden(h, m)),
+          kommentar_(lauf.kommentare.zeilen(h, m)),
           heim_(TeamBezeichnung(liga_, sp_.HeimTeam)),
           gast_(TeamBezeichnung(liga_, sp_.GastTeam)) {}
 
     void Schreiben(const std::filesystem::path& paarung, bool saetze) {
         const std::string name = Dateiname(saetze);
-        Kopf();
-        Aufstellungen();
-        puffer_.zeile("<br>");
+        // Both forms of a report have the same top; it is built once.
+        if (oben_.empty()) {
+            Kopf();
+            Aufstellungen();
+            puffer_.zeile("<br>");
+            oben_ = puffer_.zeilen();
+        } else {
+            puffer_.leeren();
+            for (const std::string& z : oben_) puffer_.zeile(z);
+        }
         puffer_.schreiben(paarung / name);
         puffer_.leeren();
         Spiele(saetze);
@@ -121,7 +170,7 @@ private:
         puffer_.zeile("<div class=\"kleinBold\">Spiel " + nummer + " (" +
                       HtmlText(sp_.Datum.get()) + ")</div>");
         puffer_.zeile("<br>");
-        if (HatKommentar(a_, h_, m_))
+        if (kommentarDa_)
             puffer_.zeile(
                 "<div class=\"kleinBold\"><font color=\"FF0000\">Es liegt ein Kommentar zum "
                 "Spiel vor (siehe unten) !</font></div>");
@@ -137,8 +186,8 @@ private:
         for (int i = 1; i <= system_.AnzahlSpieler && i <= 6; ++i) {
             const int p = sp_.Aufstellung[seite][i - 1];
             if (p == 0) continue;
-            puffer_.zeile("\t   " + Zahl(i) + ". " + SpielerVollname(liga_, p) +
-                          SpielerMarken(liga_, p) + "<br>");
+            puffer_.zeile("\t   " + Zahl(i) + ". " + spielernamen_.Vollname(p) +
+                          spielernamen_.Marken(p) + "<br>");
         }
         puffer_.zeile("\t</td>");
     }
@@ -150,8 +199,8 @@ private:
         } else if (IstKampflos(liga_, p1) || IstKampflos(liga_, p2)) {
             puffer_.zeile(std::string("        ") + KampflosText + "<br>");
         } else {
-            puffer_.zeile("        " + SpielerVollname(liga_, p1) + "<br>");
-            puffer_.zeile("        " + SpielerVollname(liga_, p2) + "<br>");
+            puffer_.zeile("        " + spielernamen_.Vollname(p1) + "<br>");
+            puffer_.zeile("        " + spielernamen_.Vollname(p2) + "<br>");
         }
         puffer_.zeile("\t</td>");
     }
@@ -225,20 +274,25 @@ private:
         static const char* const Ergebnisse[] = {"", "3:0", "3:1", "3:2", "2:3", "1:3", "0:3"};
         const Besetzung heim = BesetzungVon(liga_, sp_, 0, system_.HeimPos[g - 1]);
         const Besetzung gast = BesetzungVon(liga_, sp_, 1, system_.GastPos[g - 1]);
-        const std::string breite = saetze ? "158" : "170";
+        const std::string_view breite = saetze ? "158" : "170";
         puffer_.zeile("    <tr>");
-        puffer_.zeile("      <td width=\"16\" class=\"TabelleFelder\" align=\"right\">" + Zahl(g) +
-                      ".</td>");
-        for (const Besetzung* b : {&heim, &gast})
-            puffer_.zeile("      <td width=\"" + breite + "\" class=\"TabelleFelder\">" +
-                          BesetzungText(liga_, *b) + "</td>");
+        puffer_.zeile(Stuecke({"      <td width=\"16\" class=\"TabelleFelder\" align=\"right\">",
+                               Zahl(g), ".</td>"}));
+        for (int seite = 0; seite < 2; ++seite)
+            puffer_.zeile(Stuecke({"      <td width=\"", breite, "\" class=\"TabelleFelder\">",
+                                   Name(g, seite, seite == 0 ? heim : gast), "</td>"}));
         if (saetze) {
             for (int n = 0; n < kSaetze && n < 5; ++n) {
                 const int v = sp_.Saetze[g - 1][n];
-                std::string text = "&nbsp;";
-                if (v > 0) text = "<font color=\"Green\">+" + Zahl(v - 1) + "</font>";
-                if (v < 0) text = "<font color=\"red\">" + Zahl(v + 1) + "</font>";
-                puffer_.zeile("    <td width=\"20\" class=\"TabelleFelderC\">" + text + "</td>");
+                const std::string_view vorne = "    <td width=\"20\" class=\"TabelleFelderC\">";
+                if (v > 0)
+                    puffer_.zeile(Stuecke(
+                        {vorne, "<font color=\"Green\">+", Zahl(v - 1), "</font>", "</td>"}));
+                else if (v < 0)
+                    puffer_.zeile(
+                        Stuecke({vorne, "<font color=\"red\">", Zahl(v + 1), "</font>", "</td>"}));
+                else
+                    puffer_.zeile(Stuecke({vorne, "&nbsp;", "</td>"}));
             }
         } else if (heim.kampflos && gast.kampflos) {
             puffer_.zeile(
@@ -246,13 +300,23 @@ private:
                 "class=\"TabelleFelderC\"><font color=\"gray\">0:0</font></td>");
         } else {
             const int code = sp_.SpielErgebnis[g - 1];
-            const std::string stern = sp_.SpielKampflos[g - 1] == 1 ? "*" : "";
-            puffer_.zeile("      <td width=\"40\" class=\"TabelleFelderC\">" +
-                          std::string(code <= 6 ? Ergebnisse[code] : "") + stern + "</td>");
-            puffer_.zeile(std::string("      <td width=\"50\" class=\"TabelleFelderC\">") +
-                          (code < 4 ? "1:0" : "0:1") + "</td>");
+            const std::string_view stern = sp_.SpielKampflos[g - 1] == 1 ? "*" : "";
+            puffer_.zeile(Stuecke({"      <td width=\"40\" class=\"TabelleFelderC\">",
+                                   code <= 6 ? Ergebnisse[code] : "", stern, "</td>"}));
+            puffer_.zeile(Stuecke({"      <td width=\"50\" class=\"TabelleFelderC\">",
+                                   code < 4 ? "1:0" : "0:1", "</td>"}));
         }
         puffer_.zeile("    </tr>");
+    }
+
+    // Who played a side of game g, the same in both forms: made once.
+    const std::string& Name(int g, int seite, const Besetzung& b) {
+        std::optional<std::string>& name = namen_[2 * (g - 1) + seite];
+        if (!name)
+            name = b.kampflos ? KampflosText
+                   : b.doppel ? spielernamen_.Doppel(b.p1, b.p2)
+                              : spielernamen_.Vollname(b.p1);
+        return *name;
     }
 
     void Spiele(bool saetze) {
@@ -316,15 +380,18 @@ private:
         }
     }
 
-    const Anwendung& a_;
     const LigaDaten& liga_;
+    Spielernamen& spielernamen_;
     const SpielDaten& sp_;
     const Spielsystem& system_;
     Seitenumfeld umfeld_;
-    Seitenpuffer puffer_;
+    Seitenpuffer& puffer_;
     int h_, m_;
-    std::vector<std::string> kommentar_;
+    bool kommentarDa_;  // the file exists, even when it is empty
+    const std::vector<std::string>& kommentar_;
     std::string heim_, gast_;
+    std::vector<std::string> oben_;  // the lines of the top, once built
+    std::array<std::optional<std::string>, 2 * kSpieleJeSpiel> namen_;
 };
 
 bool BerichtGewuenscht(const LigaDaten& liga, int h, int m) {
@@ -333,18 +400,16 @@ bool BerichtGewuenscht(const LigaDaten& liga, int h, int m) {
            TeamAktiv(liga, sp.GastTeam);
 }
 
-}  // namespace
-
-void BerichtSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
-                            const std::filesystem::path& ordner, int h, int m) {
-    const std::filesystem::path paarung = UnterOrdner(ordner, "Paarung");
-    BerichtSchreiber seite(a, zufall, h, m);
+// The pages of match (h, m) in the existing folder "Paarung".
+void BerichtSeitenIn(const Anwendung& a, Zufallsquelle& zufall, Berichtlauf& lauf,
+                     const std::filesystem::path& paarung, int h, int m) {
+    BerichtSchreiber seite(a, zufall, lauf, h, m);
     seite.Schreiben(paarung, false);
     if (HatSaetze(a.L().spiel(h, m))) seite.Schreiben(paarung, true);
 }
 
 bool AlleBerichtSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
-                                const std::filesystem::path& ordner) {
+                                const std::filesystem::path& ordner, Kommentare& kommentare) {
     const LigaDaten& liga = a.L();
     const int haelften = liga.Einstellungen.HTMLSpielplan[1] == 1 ? 2 : 1;
     int anzahl = 0;
@@ -356,19 +421,20 @@ bool AlleBerichtSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
                          Knoepfe::OkAbbrechen) == Antwort::Abbrechen)
         return false;
     a.benutzer.Fortschritt(0, anzahl);
-    UnterOrdner(ordner, "Paarung");
+    const std::filesystem::path paarung = UnterOrdner(ordner, "Paarung");
+    Berichtlauf lauf(a, kommentare);
     int geschrieben = 0;
     for (int h = 1; h <= haelften; ++h)
         for (int m = 1; m <= kSpielSlots; ++m) {
             if (!BerichtGewuenscht(liga, h, m)) continue;
-            BerichtSeitenSchreiben(a, zufall, ordner, h, m);
+            BerichtSeitenIn(a, zufall, lauf, paarung, h, m);
             a.benutzer.Fortschritt(++geschrieben, anzahl);
         }
     return true;
 }
 
 void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
-                                  const std::filesystem::path& ordner) {
+                                  const std::filesystem::path& ordner, Kommentare& kommentare) {
     const LigaDaten& liga = a.L();
     const Seitenumfeld umfeld{liga, a.pfade, a.uhr, zufall};
     const SpielplanWahl wahl = SpielplanWahlLesen(liga, a.uhr);
@@ -387,7 +453,7 @@ void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
     for (int h = 2; h >= 1; --h)
         for (int m = kSpielSlots; m >= 1; --m) {
             const SpielDaten& sp = liga.spiel(h, m);
-            if (!sp.belegt() || !HatKommentar(a, h, m)) continue;
+            if (!sp.belegt() || !kommentare.vorhanden(h, m)) continue;
             std::string spiel = "Spiel " + Zahl(SpielNummer(liga, h, m));
             if (BerichtVerlinkt(liga, sp))
                 spiel = "<a href=\"" + BerichtSeite("", h, m) + "\">" + spiel + "</a>";
@@ -404,7 +470,7 @@ void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
             puffer.zeile("  </tr>");
             puffer.zeile("  <tr>");
             puffer.zeile("    <td class=\"TabelleFelder\" colspan=\"4\">");
-            for (const std::string& z : KommentarZeilen(a, h, m)) puffer.zeile(z + "<br>");
+            for (const std::string& z : kommentare.zeilen(h, m)) puffer.zeile(z + "<br>");
             puffer.zeile("    </td>");
             puffer.zeile("  </tr>");
             puffer.zeile(" </table>");
@@ -417,12 +483,35 @@ void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
     puffer.anhaengen(datei);
 }
 
+}  // namespace
+
+void BerichtSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                            const std::filesystem::path& ordner, int h, int m) {
+    Kommentare kommentare(a);
+    Berichtlauf lauf(a, kommentare);
+    BerichtSeitenIn(a, zufall, lauf, UnterOrdner(ordner, "Paarung"), h, m);
+}
+
+bool AlleBerichtSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                                const std::filesystem::path& ordner) {
+    Kommentare kommentare(a);
+    return AlleBerichtSeitenSchreiben(a, zufall, ordner, kommentare);
+}
+
+void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                                  const std::filesystem::path& ordner) {
+    Kommentare kommentare(a);
+    KommentarUebersichtSchreiben(a, zufall, ordner, kommentare);
+}
+
+// The comments are looked up once for the schedule, the reports and the overview.
 bool SpielplanGruppeSchreiben(const Anwendung& a, Zufallsquelle& zufall,
                               const std::filesystem::path& ordner) {
-    SpielplanSeitenSchreiben(a, zufall, ordner);
+    Kommentare kommentare(a);
+    SpielplanSeitenSchreiben(a, zufall, ordner, kommentare);
     const SpielplanWahl wahl = SpielplanWahlLesen(a.L(), a.uhr);
-    if (wahl.berichte && !AlleBerichtSeitenSchreiben(a, zufall, ordner)) return false;
-    if (wahl.uebersicht) KommentarUebersichtSchreiben(a, zufall, ordner);
+    if (wahl.berichte && !AlleBerichtSeitenSchreiben(a, zufall, ordner, kommentare)) return false;
+    if (wahl.uebersicht) KommentarUebersichtSchreiben(a, zufall, ordner, kommentare);
     return true;
 }
 

@@ -4,9 +4,13 @@
 
 #include "html/bericht_seiten.h"
 #include "html/frame_seiten.h"
+#include "html/kreuz_seiten.h"
 #include "html/ordner.h"
+#include "html/rangliste_seiten.h"
 #include "html/seite.h"
+#include "html/sonstige_seiten.h"
 #include "html/tabellen_seiten.h"
+#include "html/team_seiten.h"
 
 namespace zemo {
 
@@ -33,10 +37,21 @@ bool TabellenGewuenscht(const LigaEinstellungen& e) {
     return e.HTMLFrame[1] || e.HTMLFrame[6] || e.HTMLFrame[7];
 }
 
-// The page groups of the team pages (HTMLFrame entry 3), the singles and doubles rankings
-// (4, 5), the cross tables (8) and the other statistics (9) go here, in this order, once
-// they are written.
-void StatistikGruppenSchreiben(Anwendung&, const HtmlExportVorgaben&, const fs::path&) {}
+// The groups of the full generation in their order, each with its entry of HTMLFrame.
+void StatistikGruppenSchreiben(Anwendung& a, Zufallsquelle& zufall, const fs::path& ordner) {
+    const LigaEinstellungen& e = a.L().Einstellungen;
+    const auto gruppe = [&](int schritt, bool gewuenscht, const auto& schreiben) {
+        a.benutzer.Fortschritt(schritt, 6);
+        if (gewuenscht) schreiben();
+    };
+    // An aborted count question skips only its group; the other groups follow.
+    gruppe(1, e.HTMLFrame[3], [&] { TeamGruppeSchreiben(a, zufall, ordner); });
+    gruppe(2, e.HTMLFrame[4], [&] { EinzelSeitenSchreiben(a, zufall, ordner); });
+    gruppe(3, e.HTMLFrame[5], [&] { DoppelSeitenSchreiben(a, zufall, ordner); });
+    gruppe(4, e.HTMLFrame[8], [&] { KreuzSeitenSchreiben(a, zufall, ordner); });
+    gruppe(5, e.HTMLFrame[9], [&] { SonstigeSeitenSchreiben(a, zufall, ordner); });
+    a.benutzer.Fortschritt(6, 6);
+}
 
 }  // namespace
 
@@ -51,11 +66,13 @@ std::optional<fs::path> HtmlKategorieExport(Anwendung& a, const HtmlExportVorgab
             if (!SpielplanGruppeSchreiben(a, vorgaben.zufall, *ordner)) return std::nullopt;
             return *ordner / "Spielplan.htm";
         case HtmlKategorie::Frame: return FrameSeitenSchreiben(a, puffer, vorgaben.zufall, *ordner);
-        case HtmlKategorie::Einzel:
-        case HtmlKategorie::Doppel:
+        case HtmlKategorie::Einzel: return EinzelSeitenSchreiben(a, vorgaben.zufall, *ordner);
+        case HtmlKategorie::Doppel: return DoppelSeitenSchreiben(a, vorgaben.zufall, *ordner);
         case HtmlKategorie::Team:
-        case HtmlKategorie::Sonstige:
-        case HtmlKategorie::Kreuz: return std::nullopt;
+            if (!TeamGruppeSchreiben(a, vorgaben.zufall, *ordner)) return std::nullopt;
+            return *ordner / "Vereine.htm";
+        case HtmlKategorie::Sonstige: return SonstigeSeitenSchreiben(a, vorgaben.zufall, *ordner);
+        case HtmlKategorie::Kreuz: return KreuzSeitenSchreiben(a, vorgaben.zufall, *ordner);
     }
     return std::nullopt;
 }
@@ -66,9 +83,8 @@ std::optional<fs::path> HtmlAllesErzeugen(Anwendung& a, const HtmlExportVorgaben
     const LigaEinstellungen& e = a.L().Einstellungen;
     Seitenpuffer puffer(a.benutzer);
     if (TabellenGewuenscht(e)) TabellenSeitenSchreiben(a, puffer, vorgaben.zufall, *ordner);
-    // An aborted count question skips only the reports; the other groups follow.
     if (e.HTMLFrame[2]) SpielplanGruppeSchreiben(a, vorgaben.zufall, *ordner);
-    StatistikGruppenSchreiben(a, vorgaben, *ordner);
+    StatistikGruppenSchreiben(a, vorgaben.zufall, *ordner);
     return FrameSeitenSchreiben(a, puffer, vorgaben.zufall, *ordner);
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "html/spieler_seiten.h"
+
 namespace zemo {
 
 namespace fs = std::filesystem;
@@ -221,6 +223,7 @@ fs::path FrameSeitenSchreiben(const Anwendung& a, Seitenpuffer& puffer, Zufallsq
                               const fs::path& ordner) {
     const Seitenumfeld umfeld{a.L(), a.pfade, a.uhr, zufall};
     const LigaEinstellungen& e = a.L().Einstellungen;
+    if (e.HTMLTeam[7]) UebersichtSeitenSchreiben(a, zufall, ordner);
     NaviSeite(e, puffer, ordner);
     TopSeite(e, puffer, ordner);
     StartSeite(umfeld, puffer, ordner);

@@ -1,7 +1,14 @@
 #include "html/seite.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <optional>
 
 #include "core/dateien.h"
 #include "core/text.h"
@@ -11,14 +18,68 @@ namespace zemo {
 
 namespace {
 
-// The file image of the lines: Windows-1252, every line ended by CR LF.
-std::string Dateibild(const std::vector<std::string>& zeilen) {
-    std::string bild;
+// Whether the open file is still the file of its name: a file deleted since, or replaced by
+// another writer, has no name left.
+bool NochDa(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) == 0 && status.st_nlink > 0;
+}
+
+// Plain ASCII is the same in Windows-1252 and in UTF-8, and most lines of a page are plain.
+// Eight bytes are looked at together: every page's bytes pass through here.
+bool IstAscii(std::string_view text) {
+    std::uint64_t alle = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t acht = 0;
+        std::memcpy(&acht, text.data() + i, 8);
+        alle |= acht;
+    }
+    for (; i < text.size(); ++i) alle |= static_cast<unsigned char>(text[i]);
+    return (alle & 0x8080808080808080u) == 0;
+}
+
+// The file image of the lines into `bild`: Windows-1252, every line ended by CR LF.
+void Dateibild(const std::vector<std::string>& zeilen, std::string& bild) {
+    std::size_t groesse = 0;
+    for (const std::string& z : zeilen) groesse += z.size() + 2;
+    bild.clear();
+    bild.reserve(groesse);
     for (const std::string& z : zeilen) {
-        bild += Utf8ZuCp1252(z);
+        if (IstAscii(z))
+            bild += z;
+        else
+            bild += Utf8ZuCp1252(z);
         bild += "\r\n";
     }
-    return bild;
+}
+
+// A side file read whole; nothing when it cannot be opened or read (a folder, say). An export
+// reads one comment per match, so this goes without a stream and its set-up.
+std::optional<std::string> KleineDateiLesen(const std::filesystem::path& datei) {
+    const int fd = ::open(datei.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string inhalt;
+    char stueck[4096];
+    ssize_t n = 0;
+    while ((n = ::read(fd, stueck, sizeof stueck)) != 0) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        inhalt.append(stueck, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    if (n < 0) return std::nullopt;
+    return inhalt;
+}
+
+bool AllesSchreiben(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
 }
 
 std::string Stellen(int zahl, int breite) {
@@ -32,14 +93,14 @@ std::string Stellen(int zahl, int breite) {
 
 std::vector<std::string> SeitenDateiZeilen(const std::filesystem::path& datei) {
     std::vector<std::string> zeilen;
-    const std::optional<std::string> inhalt = DateiLesen(datei);
+    const std::optional<std::string> inhalt = KleineDateiLesen(datei);
     if (!inhalt) return zeilen;
     std::string_view rest = *inhalt;
     while (!rest.empty()) {
         const std::size_t ende = rest.find('\n');
         std::string_view z = rest.substr(0, ende);
         if (!z.empty() && z.back() == '\r') z.remove_suffix(1);
-        zeilen.push_back(Cp1252ZuUtf8(z));
+        zeilen.push_back(IstAscii(z) ? std::string(z) : Cp1252ZuUtf8(z));
         if (ende == std::string_view::npos) break;
         rest.remove_prefix(ende + 1);
     }
@@ -47,9 +108,12 @@ std::vector<std::string> SeitenDateiZeilen(const std::filesystem::path& datei) {
 }
 
 std::string HtmlText(std::string_view text) {
-    std::string html;
-    html.reserve(text.size());
-    for (const char c : text) {
+    // Most names need no entity and are taken as they are.
+    const std::size_t erstes = text.find_first_of("&<>\"");
+    if (erstes == std::string_view::npos) return std::string(text);
+    std::string html(text.substr(0, erstes));
+    html.reserve(text.size() + 16);
+    for (const char c : text.substr(erstes)) {
         switch (c) {
             case '&': html += "&amp;"; break;
             case '<': html += "&lt;"; break;
@@ -61,16 +125,44 @@ std::string HtmlText(std::string_view text) {
     return html;
 }
 
+Seitenpuffer::~Seitenpuffer() { schliessen(); }
+
+// A failed close means the last piece did not arrive whole.
+void Seitenpuffer::schliessen() const {
+    if (offen_ < 0) return;
+    const bool gut = ::close(offen_) == 0;
+    offen_ = -1;
+    if (!gut) benutzer_.Meldung("Fehler beim Schreiben in die Datei " + offenerPfad_.string());
+}
+
 bool Seitenpuffer::schreiben(const std::filesystem::path& datei) const {
-    return AtomarSchreiben(datei, Dateibild(zeilen_), false);
+    schliessen();
+    Dateibild(zeilen_, bild_);
+    // A page that is not there yet has no old content to keep: it is written in place (and
+    // removed again when that fails), appending from the start so that the next piece goes
+    // behind whatever others add meanwhile. An existing page is replaced whole.
+    const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno == EEXIST && AtomarSchreiben(datei, bild_, false);
+    if (!AllesSchreiben(fd, bild_)) {
+        ::close(fd);
+        ::unlink(datei.c_str());
+        return false;
+    }
+    offen_ = fd;
+    offenerPfad_ = datei;
+    return true;
 }
 
 bool Seitenpuffer::anhaengen(const std::filesystem::path& datei) const {
-    const std::string bild = Dateibild(zeilen_);
-    std::ofstream aus(datei, std::ios::binary | std::ios::app);
-    if (aus) aus.write(bild.data(), static_cast<std::streamsize>(bild.size()));
-    if (aus) aus.flush();
-    if (aus) return true;
+    if (offen_ < 0 || offenerPfad_.native() != datei.native() || !NochDa(offen_)) {
+        schliessen();
+        offen_ = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        offenerPfad_ = datei;
+    }
+    Dateibild(zeilen_, bild_);
+    if (offen_ >= 0 && AllesSchreiben(offen_, bild_)) return true;
+    if (offen_ >= 0) ::close(offen_);
+    offen_ = -1;
     benutzer_.Meldung("Fehler beim Schreiben in die Datei " + datei.string());
     return false;
 }

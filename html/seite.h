@@ -25,6 +25,10 @@ std::string HtmlText(std::string_view text);
 class Seitenpuffer {
 public:
     explicit Seitenpuffer(Benutzer& benutzer) : benutzer_(benutzer) {}
+    // A copy has the lines, not the page file held open.
+    Seitenpuffer(const Seitenpuffer& anderer)
+        : benutzer_(anderer.benutzer_), zeilen_(anderer.zeilen_) {}
+    ~Seitenpuffer();
 
     void zeile(std::string text) { zeilen_.push_back(std::move(text)); }
     void leeren() { zeilen_.clear(); }
@@ -38,8 +42,16 @@ public:
     bool anhaengen(const std::filesystem::path& datei) const;
 
 private:
+    void schliessen() const;
+
     Benutzer& benutzer_;
     std::vector<std::string> zeilen_;
+    // The file written or appended to last stays open for the page's next piece: a long
+    // export writes hundreds of pages in pieces, and opening each again costs more than
+    // building it. A file deleted or replaced meanwhile is opened anew by its name.
+    mutable int offen_ = -1;
+    mutable std::filesystem::path offenerPfad_;
+    mutable std::string bild_;  // the bytes of the last piece; kept for its capacity
 };
 
 // What the page routines read besides the page itself.

@@ -1,6 +1,7 @@
 #include "html/spielplan_seiten.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -44,19 +45,6 @@ std::optional<double> SpielDatum(const SpielDaten& sp) { return TextZuDatum(sp.D
 
 bool ErgebnisBekannt(const SpielDaten& sp) { return sp.Status == 0 || sp.Status == 5; }
 
-// The used slots of a half by date, equal dates by slot; an unreadable date sorts first.
-std::vector<int> DatumsFolge(const LigaDaten& liga, int h) {
-    std::vector<int> folge;
-    for (int m = 1; m <= kSpielSlots; ++m)
-        if (liga.spiel(h, m).belegt()) folge.push_back(m);
-    const auto tag = [&](int m) {
-        const std::optional<double> d = SpielDatum(liga.spiel(h, m));
-        return d ? std::floor(*d) : 0.0;
-    };
-    std::stable_sort(folge.begin(), folge.end(), [&](int x, int y) { return tag(x) < tag(y); });
-    return folge;
-}
-
 // The used slots of a half by home team, equal home teams by slot.
 std::vector<int> TeamFolge(const LigaDaten& liga, int h) {
     std::vector<int> folge;
@@ -68,11 +56,8 @@ std::vector<int> TeamFolge(const LigaDaten& liga, int h) {
     return folge;
 }
 
-// The Hinrunde slot of the same pairing: reversed first, else the last one alike.
-struct HinSpiel {
-    int slot = 0;
-    bool gedreht = false;
-};
+}  // namespace
+
 HinSpiel HinSpielFinden(const LigaDaten& liga, const SpielDaten& sp) {
     for (int k = 1; k <= kSpielSlots; ++k) {
         const SpielDaten& hin = liga.spiel(1, k);
@@ -86,6 +71,8 @@ HinSpiel HinSpielFinden(const LigaDaten& liga, const SpielDaten& sp) {
     }
     return {};
 }
+
+namespace {
 
 std::string ErgebnisText(ZeilenUmfeld& zeile, int h, int m) {
     const LigaDaten& liga = zeile.a.L();
@@ -104,7 +91,9 @@ std::string ErgebnisText(ZeilenUmfeld& zeile, int h, int m) {
         text = "<a href=\"" + BerichtSeite(zeile.prefix, h, m) + "\">" + text + "</a>";
     if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
     if (text.empty()) text = "&nbsp;";
-    if (HatKommentar(zeile.a, h, m)) text += " B";
+    const bool kommentar =
+        zeile.kommentare ? zeile.kommentare->vorhanden(h, m) : HatKommentar(zeile.a, h, m);
+    if (kommentar) text += " B";
     return text;
 }
 
@@ -207,7 +196,7 @@ bool TrennungVor(const LigaDaten& liga, const Seitenart& art, int vorher, int m)
 }
 
 void SpielplanSeite(const Anwendung& a, Zufallsquelle& zufall, const std::filesystem::path& ordner,
-                    const SpielplanWahl& wahl, const Seitenart& art) {
+                    const SpielplanWahl& wahl, const Seitenart& art, const Kommentare& kommentare) {
     const LigaDaten& liga = a.L();
     const Seitenumfeld umfeld{liga, a.pfade, a.uhr, zufall};
     const int h = art.haelfte;
@@ -237,6 +226,7 @@ void SpielplanSeite(const Anwendung& a, Zufallsquelle& zufall, const std::filesy
     puffer.leeren();
 
     ZeilenUmfeld zeile{a, "", LigaKampflosSpiele(a.katalog, liga)};
+    zeile.kommentare = &kommentare;
     FeiertagsZeilen feiertage(liga, h);
     const std::vector<int> folge = art.teamSortiert ? TeamFolge(liga, h) : DatumsFolge(liga, h);
     int vorher = 0;
@@ -268,6 +258,21 @@ void SpielplanSeite(const Anwendung& a, Zufallsquelle& zufall, const std::filesy
 }
 
 }  // namespace
+
+std::vector<int> DatumsFolge(const LigaDaten& liga, int h) {
+    std::vector<int> folge;
+    std::array<double, kSpielSlots + 1> tag{};  // each date read once, not in every comparison
+    for (int m = 1; m <= kSpielSlots; ++m) {
+        if (!liga.spiel(h, m).belegt()) continue;
+        folge.push_back(m);
+        const std::optional<double> d = SpielDatum(liga.spiel(h, m));
+        tag[static_cast<std::size_t>(m)] = d ? std::floor(*d) : 0.0;
+    }
+    std::stable_sort(folge.begin(), folge.end(), [&](int x, int y) {
+        return tag[static_cast<std::size_t>(x)] < tag[static_cast<std::size_t>(y)];
+    });
+    return folge;
+}
 
 SpielplanWahl SpielplanWahlLesen(const LigaDaten& liga, const Uhr& uhr) {
     const u8* e = liga.Einstellungen.HTMLSpielplan;
@@ -338,6 +343,36 @@ bool HatKommentar(const Anwendung& a, int h, int m) {
     return IstDatei(BerichtDatei(a.L(), a.pfade, h, m));
 }
 
+Kommentare::Kommentare(const Anwendung& a) : a_(a) {
+    if (!SichererLigaName(a.L().Einstellungen.DateiName.get())) return;
+    // Every name BerichtDatei can give, so that only those count, spelt exactly so.
+    std::map<std::string, std::pair<int, int>> namen;
+    for (int h = 1; h <= kRunden; ++h)
+        for (int m = 1; m <= kSpielSlots; ++m)
+            namen.emplace(BerichtDatei(a.L(), a.pfade, h, m).filename().string(), std::pair{h, m});
+    const std::filesystem::path ordner = BerichtDatei(a.L(), a.pfade, 1, 1).parent_path();
+    std::error_code f;
+    for (std::filesystem::directory_iterator it(ordner, f), ende; !f && it != ende;
+         it.increment(f)) {
+        const auto name = namen.find(it->path().filename().string());
+        std::error_code g;
+        if (name != namen.end() && it->is_regular_file(g))
+            da_[name->second.first][name->second.second] = true;
+    }
+}
+
+bool Kommentare::vorhanden(int h, int m) const {
+    return h >= 1 && h <= kRunden && m >= 1 && m <= kSpielSlots && da_[h][m];
+}
+
+const std::vector<std::string>& Kommentare::zeilen(int h, int m) {
+    auto [eintrag, neu] = gelesen_.try_emplace({h, m});
+    if (neu && vorhanden(h, m))
+        for (const std::string& z : SeitenDateiZeilen(BerichtDatei(a_.L(), a_.pfade, h, m)))
+            eintrag->second.push_back(HtmlText(z));
+    return eintrag->second;
+}
+
 void SpielplanZeile(Seitenpuffer& puffer, ZeilenUmfeld& zeile, int h, int m, bool hin) {
     const LigaDaten& liga = zeile.a.L();
     const SpielDaten& sp = liga.spiel(h, m);
@@ -371,6 +406,11 @@ void SpielplanZeile(Seitenpuffer& puffer, ZeilenUmfeld& zeile, int h, int m, boo
 
 void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
                               const std::filesystem::path& ordner) {
+    SpielplanSeitenSchreiben(a, zufall, ordner, Kommentare(a));
+}
+
+void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                              const std::filesystem::path& ordner, const Kommentare& kommentare) {
     const SpielplanWahl wahl = SpielplanWahlLesen(a.L(), a.uhr);
     std::vector<Seitenart> seiten;
     if (NurTeamSortiert(wahl)) {
@@ -388,7 +428,7 @@ void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
     } else if (wahl.rueckrunde) {
         seiten.push_back({2, false, "Spielplan.htm"});
     }
-    for (const Seitenart& art : seiten) SpielplanSeite(a, zufall, ordner, wahl, art);
+    for (const Seitenart& art : seiten) SpielplanSeite(a, zufall, ordner, wahl, art, kommentare);
 }
 
 }  // namespace zemo

@@ -2,9 +2,12 @@
 // The schedule pages of the site: per half in date order or sorted by home team, with the
 // holiday and separator rows, and the schedule row the team and statistics pages share.
 
+#include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/anwendung.h"
 #include "html/seite.h"
@@ -27,8 +30,19 @@ SpielplanWahl SpielplanWahlLesen(const LigaDaten& liga, const Uhr& uhr);
 // overview is marked in its own spelling.
 void SpielplanAuswahlbox(Seitenpuffer& puffer, const SpielplanWahl& wahl, std::string_view aktuell);
 
+// The used slots of half h by date, equal dates by slot; an unreadable date sorts first.
+std::vector<int> DatumsFolge(const LigaDaten& liga, int h);
+
 // W of the walkover marks: the larger winning threshold of the league's game system.
 int LigaKampflosSpiele(const SystemKatalog& katalog, const LigaDaten& liga);
+
+// The Hinrunde slot of the same pairing as a Rueckrunde match: reversed first, else the last
+// one alike; slot 0 when there is none.
+struct HinSpiel {
+    int slot = 0;
+    bool gedreht = false;
+};
+HinSpiel HinSpielFinden(const LigaDaten& liga, const SpielDaten& sp);
 
 // The number a match is shown with: m, plus LetzteHinSpiel in the Rueckrunde.
 int SpielNummer(const LigaDaten& liga, int h, int m);
@@ -42,12 +56,29 @@ bool BerichtVerlinkt(const LigaDaten& liga, const SpielDaten& sp);
 // True when match (h, m) has a comment file.
 bool HatKommentar(const Anwendung& a, int h, int m);
 
+// The match comments for a whole group of pages: the comment folder is listed once instead of
+// asking for every match's file, and each comment is read at most once.
+class Kommentare {
+public:
+    explicit Kommentare(const Anwendung& a);
+    // As HatKommentar at the time the list was made.
+    bool vorhanden(int h, int m) const;
+    // The comment's lines as HTML; none when there is no comment.
+    const std::vector<std::string>& zeilen(int h, int m);
+
+private:
+    const Anwendung& a_;
+    std::array<std::array<bool, kSpielSlots + 1>, kRunden + 1> da_{};
+    std::map<std::pair<int, int>, std::vector<std::string>> gelesen_;
+};
+
 // What a row needs besides the match: the link prefix, W, and the page's walkover note.
 struct ZeilenUmfeld {
     const Anwendung& a;
     std::string prefix;  // before "Paarung/": "" in the site folder, "../" one below
     int kampflosSpiele = 0;
-    bool kampflosHinweis = false;  // set by every row that shows a walkover mark
+    bool kampflosHinweis = false;            // set by every row that shows a walkover mark
+    const Kommentare* kommentare = nullptr;  // without it each row looks for its comment file
 };
 
 // One row of a schedule table for match (h, m); the Hin column only for h = 2 with `hin`.
@@ -56,5 +87,8 @@ void SpielplanZeile(Seitenpuffer& puffer, ZeilenUmfeld& zeile, int h, int m, boo
 // Writes the schedule pages the options ask for into `ordner`.
 void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
                               const std::filesystem::path& ordner);
+// The same with the comments of the export run.
+void SpielplanSeitenSchreiben(const Anwendung& a, Zufallsquelle& zufall,
+                              const std::filesystem::path& ordner, const Kommentare& kommentare);
 
 }  // namespace zemo

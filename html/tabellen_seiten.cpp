@@ -49,8 +49,8 @@ bool Ausgeschieden(const TeamDaten& team) { return team.Zurueckgezogen || team.G
 
 std::string MitVorzeichen(int zahl) { return (zahl > 0 ? "+" : "") + std::to_string(zahl); }
 
-// The row's background: the Meister mark goes by the position in the table order, the four
-// ranges by the rank; a later range wins. A from-place of 0 is the box's "-": no mark.
+}  // namespace
+
 std::string ZeilenFarbe(const LigaEinstellungen& e, int position, int rang) {
     std::optional<std::int32_t> farbe;
     if (position == e.Farben[0].PlatzVon) farbe = e.Farben[0].Farbe.get();
@@ -60,6 +60,8 @@ std::string ZeilenFarbe(const LigaEinstellungen& e, int position, int rang) {
     }
     return farbe ? " bgcolor=\"" + FarbText(*farbe) + "\"" : "";
 }
+
+namespace {
 
 bool GleicheZahlen(const TabellenZeile& a, const TabellenZeile& b) {
     return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen &&

@@ -9,6 +9,11 @@
 
 namespace zemo {
 
+// The row's background attribute (" bgcolor=..." or nothing): the Meister mark goes by the
+// position in the table order, the four ranges by the rank; a later range wins. A from-place
+// of 0 is the box's "-": no mark.
+std::string ZeilenFarbe(const LigaEinstellungen& e, int position, int rang);
+
 // Writes "Tabelle.htm", the variants ticked in HTMLTabelle and, with HTMLFrame entries 6 and
 // 7, the two four-team pages into the site folder. Gives the page to show.
 std::filesystem::path TabellenSeitenSchreiben(Anwendung& a, Seitenpuffer& puffer,

@@ -10,11 +10,17 @@ pakete=(
     clang libclang-rt-14-dev
     # libraries
     nlohmann-json3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
+    # FTP upload and the support mail; secrets in the desktop keyring
+    libcurl4-openssl-dev qtkeychain-qt6-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the desktop tests, the screenshots and the start-up measurement: an X server with a
     # window manager, Qt's X11 platform, and the tools that check and drive them
     xvfb openbox xdotool x11-utils xauth qt6-qpa-plugins libxcb-cursor0 time
+    # the statistics site opened in a real browser, and its picture for the documentation
+    chromium
+    # an FTP server (with TLS) and an SMTP sink on loopback for the upload and mail tests
+    python3-pyftpdlib python3-openssl python3-aiosmtpd
 )
 
 fehlend=()

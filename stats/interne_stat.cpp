@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <optional>
 
 #include "core/namen.h"
@@ -80,29 +79,12 @@ std::string Rechts(const std::string& text, int breite) {
     return b >= breite ? text : std::string(static_cast<std::size_t>(breite - b), ' ') + text;
 }
 
-// The birth date as a day count; nothing when none was entered (a disabled date field stores
-// day 0) or the text is no date.
-std::optional<double> Geburtsdatum(const SpielerDaten& sp) {
-    if (sp.GebDatum.leer()) return std::nullopt;
-    const auto datum = TextZuDatum(sp.GebDatum.roh());
-    if (!datum || *datum < 1) return std::nullopt;
-    return std::floor(*datum);
-}
-
 struct Tag {
     int tag, monat, jahr;
 };
 Tag Zerlegen(double datum) {
     const std::string t = DatumText(datum);  // dd.mm.yyyy
     return {std::stoi(t.substr(0, 2)), std::stoi(t.substr(3, 2)), std::stoi(t.substr(6))};
-}
-
-// Full years from the birth date to today.
-int Alter(double geburt, double heute) {
-    const Tag g = Zerlegen(geburt), h = Zerlegen(heute);
-    int jahre = h.jahr - g.jahr;
-    if (h.monat < g.monat || (h.monat == g.monat && h.tag < g.tag)) --jahre;
-    return jahre;
 }
 
 // The marks of a roster entry: the substitute code, then the player's flags.
@@ -154,6 +136,102 @@ std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens) {
     const std::string zusatz = MitTeamNumeral(liga, "", t.TeamNr);  // " II", nothing for the first
     if (hoechstens <= 0 || Utf8Laenge(name + zusatz) <= hoechstens) return name + zusatz;
     return Utf8Anfang(name, hoechstens - Utf8Laenge(zusatz)) + zusatz;
+}
+
+// A disabled date field stores day 0: no birth date either.
+std::optional<double> Geburtsdatum(const SpielerDaten& sp) {
+    if (sp.GebDatum.leer()) return std::nullopt;
+    const auto datum = TextZuDatum(sp.GebDatum.roh());
+    if (!datum || *datum < 1) return std::nullopt;
+    return std::floor(*datum);
+}
+
+int Alter(double geburt, double heute) {
+    const Tag g = Zerlegen(geburt), h = Zerlegen(heute);
+    int jahre = h.jahr - g.jahr;
+    if (h.monat < g.monat || (h.monat == g.monat && h.tag < g.tag)) --jahre;
+    return jahre;
+}
+
+std::vector<ListenEintrag> SpielerListeEintraege(const LigaDaten& liga, SpielerListe liste) {
+    std::vector<ListenEintrag> eintraege;
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        for (int k = 1; k <= kKaderPlaetze; ++k) {
+            const KaderEintrag& e = team.Kader[k - 1];
+            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
+            if (!sp) continue;
+            const bool dabei = liste == SpielerListe::Jugend ? sp->Jugend == 1 || sp->JES == 1
+                               : liste == SpielerListe::Ersatz
+                                   ? e.ErsatzKenn != 0 && !e.Ersatz.leer()
+                                   : sp->Sperrvermerk == 1;
+            if (dabei) eintraege.push_back({t, k, e.Spieler});
+        }
+    }
+    return eintraege;
+}
+
+const char* MonatsName(int monat) {
+    static const char* const kMonate[] = {"Januar",    "Februar", "März",     "April",
+                                          "Mai",       "Juni",    "Juli",     "August",
+                                          "September", "Oktober", "November", "Dezember"};
+    return monat >= 1 && monat <= 12 ? kMonate[monat - 1] : "";
+}
+
+std::vector<int> GeburtstagsFolge(const LigaDaten& liga, bool nachAlter) {
+    struct Eintrag {
+        double datum;
+        Tag tag;
+        int p;
+    };
+    std::vector<Eintrag> liste;
+    for (int p = 1; p <= kSpielerSlots; ++p) {
+        const SpielerDaten* sp = EchterSpieler(liga, p);
+        if (!sp) continue;
+        if (const auto datum = Geburtsdatum(*sp)) liste.push_back({*datum, Zerlegen(*datum), p});
+    }
+    std::stable_sort(liste.begin(), liste.end(), [&](const Eintrag& x, const Eintrag& y) {
+        if (nachAlter) return x.datum < y.datum;
+        return std::pair(x.tag.monat, x.tag.tag) < std::pair(y.tag.monat, y.tag.tag);
+    });
+    std::vector<int> folge;
+    for (const Eintrag& e : liste) folge.push_back(e.p);
+    return folge;
+}
+
+std::vector<VereinsAlter> AlterJeVerein(const LigaDaten& liga, double heute) {
+    std::vector<VereinsAlter> vereine;
+    std::vector<bool> gezaehlt(kSpielerSlots + 1, false);
+    for (int t = 1; t <= kTeams; ++t) {
+        const TeamDaten& team = liga.team(t);
+        if (!team.belegt()) continue;
+        const std::string verein =
+            team.Vereinsname.leer() ? team.Name.get() : team.Vereinsname.get();
+        for (const KaderEintrag& e : team.Kader) {
+            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
+            if (!sp || e.ErsatzKenn == 2 || gezaehlt[e.Spieler]) continue;
+            const auto datum = Geburtsdatum(*sp);
+            if (!datum) continue;
+            gezaehlt[e.Spieler] = true;
+            auto it = std::find_if(vereine.begin(), vereine.end(),
+                                   [&](const VereinsAlter& v) { return v.verein == verein; });
+            if (it == vereine.end()) it = vereine.insert(vereine.end(), {verein, {}});
+            it->jahre.push_back(Alter(*datum, heute));
+        }
+    }
+    return vereine;
+}
+
+std::string AlterSchnitt(const std::vector<int>& jahre) {
+    if (jahre.empty()) return "";
+    double summe = 0;
+    for (int j : jahre) summe += j;
+    char schnitt[32];
+    std::snprintf(schnitt, sizeof schnitt, "%.3g", summe / static_cast<double>(jahre.size()));
+    std::string text = schnitt;
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
 }
 
 InterneStat::InterneStat(Anwendung& a, Statistik art, int option) : a_(a), r_(a) {
@@ -717,43 +795,34 @@ void InterneStat::Sonstiges(int option) {
     if (mitBilanz) kopf += "  Sp  Spiele  Diff.";
     Koerper(kopf);
     Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
-    // Team by team in slot order, each in the order of its roster.
     int n = 0;
-    for (int t = 1; t <= kTeams; ++t) {
-        const TeamDaten& team = liga.team(t);
-        if (!team.belegt()) continue;
-        for (int k = 1; k <= kKaderPlaetze; ++k) {
-            const KaderEintrag& e = team.Kader[k - 1];
-            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
-            if (!sp) continue;
-            const bool dabei = liste == 0   ? sp->Jugend == 1 || sp->JES == 1
-                               : liste == 1 ? e.ErsatzKenn != 0 && !e.Ersatz.leer()
-                                            : sp->Sperrvermerk == 1;
-            if (!dabei) continue;
-            Zeile l;
-            l.ab(0, Rechts(std::to_string(++n) + ".", 5))
-                .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
-                      SpielerName(liga, e.Spieler))
-                .teamFeld(Anfang(kopf, "Team"), Anfang(kopf, "Position") - Anfang(kopf, "Team"),
-                          liga, t)
-                .ab(Anfang(kopf, "Position"),
-                    std::to_string(k) + (liste == 1 ? " (" + e.Ersatz.get() + ")" : ""));
-            if (mitBilanz) {
-                // The balance in the matches of this team.
-                const SpielerTeamWerte w = r_.SpielerTeamBilanz({.team = t, .spieler = e.Spieler});
-                long long pos = 0, siege = 0, niederlagen = 0;
-                for (int i = 0; i < kGruppen; ++i) {
-                    pos += w.Positionen[i];
-                    siege += w.Siege[i];
-                    niederlagen += w.Niederlagen[i];
-                }
-                l.bis(Ende(kopf, "Sp"), std::to_string(pos))
-                    .bis(Ende(kopf, "Spiele"),
-                         std::to_string(siege) + ":" + std::to_string(niederlagen))
-                    .bis(Ende(kopf, "Diff."), MitVorzeichen(siege - niederlagen));
+    for (const ListenEintrag& eintrag :
+         SpielerListeEintraege(liga, static_cast<SpielerListe>(liste))) {
+        const int t = eintrag.team, k = eintrag.position;
+        const KaderEintrag& e = liga.team(t).Kader[k - 1];
+        Zeile l;
+        l.ab(0, Rechts(std::to_string(++n) + ".", 5))
+            .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
+                  SpielerName(liga, e.Spieler))
+            .teamFeld(Anfang(kopf, "Team"), Anfang(kopf, "Position") - Anfang(kopf, "Team"), liga,
+                      t)
+            .ab(Anfang(kopf, "Position"),
+                std::to_string(k) + (liste == 1 ? " (" + e.Ersatz.get() + ")" : ""));
+        if (mitBilanz) {
+            // The balance in the matches of this team.
+            const SpielerTeamWerte w = r_.SpielerTeamBilanz({.team = t, .spieler = e.Spieler});
+            long long pos = 0, siege = 0, niederlagen = 0;
+            for (int i = 0; i < kGruppen; ++i) {
+                pos += w.Positionen[i];
+                siege += w.Siege[i];
+                niederlagen += w.Niederlagen[i];
             }
-            Koerper(l.text());
+            l.bis(Ende(kopf, "Sp"), std::to_string(pos))
+                .bis(Ende(kopf, "Spiele"),
+                     std::to_string(siege) + ":" + std::to_string(niederlagen))
+                .bis(Ende(kopf, "Diff."), MitVorzeichen(siege - niederlagen));
         }
+        Koerper(l.text());
     }
     Koerper("");
     if (liste != 2) return;
@@ -789,43 +858,25 @@ void InterneStat::Sonstiges(int option) {
 void InterneStat::Geburtstage(bool nachAlter) {
     const LigaDaten& liga = a_.L();
     const double heute = std::floor(a_.uhr.heute());
-    static const char* const kMonate[] = {"Januar",    "Februar", "März",     "April",
-                                          "Mai",       "Juni",    "Juli",     "August",
-                                          "September", "Oktober", "November", "Dezember"};
     const std::string kopf =
         "       Geburtsdatum  Spieler                       Team                     Alter";
-    struct Eintrag {
-        double datum;
-        Tag tag;
-        int p;
-    };
-    std::vector<Eintrag> liste;
-    for (int p = 1; p <= kSpielerSlots; ++p) {
-        const SpielerDaten* sp = EchterSpieler(liga, p);
-        if (!sp) continue;
-        if (const auto datum = Geburtsdatum(*sp)) liste.push_back({*datum, Zerlegen(*datum), p});
-    }
-    // Oldest first, or through the calendar year; equal days in slot order.
-    std::stable_sort(liste.begin(), liste.end(), [&](const Eintrag& x, const Eintrag& y) {
-        if (nachAlter) return x.datum < y.datum;
-        return std::pair(x.tag.monat, x.tag.tag) < std::pair(y.tag.monat, y.tag.tag);
-    });
     Koerper(kopf);
     Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
     int n = 0, monat = 0;
-    for (const Eintrag& e : liste) {
-        if (!nachAlter && e.tag.monat != monat) {
-            monat = e.tag.monat;
-            Koerper(kMonate[monat - 1]);
+    for (const int p : GeburtstagsFolge(liga, nachAlter)) {
+        const double datum = *Geburtsdatum(liga.spieler(p));
+        if (!nachAlter && Zerlegen(datum).monat != monat) {
+            monat = Zerlegen(datum).monat;
+            Koerper(MonatsName(monat));
         }
         Zeile l;
         l.ab(0, Rechts(std::to_string(++n) + ".", 5))
-            .ab(Anfang(kopf, "Geburtsdatum"), DatumText(e.datum))
+            .ab(Anfang(kopf, "Geburtsdatum"), DatumText(datum))
             .feld(Anfang(kopf, "Spieler"), Anfang(kopf, "Team") - Anfang(kopf, "Spieler"),
-                  SpielerName(liga, e.p))
+                  SpielerName(liga, p))
             .teamFeld(Anfang(kopf, "Team"), Anfang(kopf, "Alter") - Anfang(kopf, "Team"), liga,
-                      TeamDesSpielers(liga, e.p))
-            .bis(Ende(kopf, "Alter"), std::to_string(Alter(e.datum, heute)));
+                      TeamDesSpielers(liga, p))
+            .bis(Ende(kopf, "Alter"), std::to_string(Alter(datum, heute)));
         Koerper(l.text());
     }
     Koerper("");
@@ -835,37 +886,10 @@ void InterneStat::Durchschnittsalter() {
     const LigaDaten& liga = a_.L();
     const double heute = std::floor(a_.uhr.heute());
     const std::string kopf = "      Verein                     Schnitt  Altester  Jüngster";
-    // A club's players: the regular players of its teams, each counted once.
-    std::vector<std::string> vereine;
-    std::map<std::string, std::vector<int>> alter;
-    std::vector<bool> gezaehlt(kSpielerSlots + 1, false);
-    std::vector<int> alle;
-    for (int t = 1; t <= kTeams; ++t) {
-        const TeamDaten& team = liga.team(t);
-        if (!team.belegt()) continue;
-        const std::string verein =
-            team.Vereinsname.leer() ? team.Name.get() : team.Vereinsname.get();
-        for (const KaderEintrag& e : team.Kader) {
-            const SpielerDaten* sp = EchterSpieler(liga, e.Spieler);
-            if (!sp || e.ErsatzKenn == 2 || gezaehlt[e.Spieler]) continue;
-            const auto datum = Geburtsdatum(*sp);
-            if (!datum) continue;
-            gezaehlt[e.Spieler] = true;
-            if (!alter.count(verein)) vereine.push_back(verein);
-            alter[verein].push_back(Alter(*datum, heute));
-            alle.push_back(Alter(*datum, heute));
-        }
-    }
     const auto zeile = [&](const std::string& name, const std::vector<int>& jahre) {
-        double summe = 0;
-        for (int j : jahre) summe += j;
-        char schnitt[32];
-        std::snprintf(schnitt, sizeof schnitt, "%.3g", summe / static_cast<double>(jahre.size()));
-        std::string text = schnitt;
-        std::replace(text.begin(), text.end(), '.', ',');
         Zeile l;
         l.feld(Anfang(kopf, "Verein"), Anfang(kopf, "Schnitt") - Anfang(kopf, "Verein") - 1, name)
-            .bis(Ende(kopf, "Schnitt"), text)
+            .bis(Ende(kopf, "Schnitt"), AlterSchnitt(jahre))
             .bis(Ende(kopf, "Altester"),
                  std::to_string(*std::max_element(jahre.begin(), jahre.end())))
             .bis(Ende(kopf, "Jüngster"),
@@ -874,7 +898,11 @@ void InterneStat::Durchschnittsalter() {
     };
     Koerper(kopf);
     Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
-    for (const std::string& v : vereine) zeile(v, alter[v]);
+    std::vector<int> alle;
+    for (const VereinsAlter& v : AlterJeVerein(liga, heute)) {
+        zeile(v.verein, v.jahre);
+        alle.insert(alle.end(), v.jahre.begin(), v.jahre.end());
+    }
     if (!alle.empty()) {
         Koerper(std::string(static_cast<std::size_t>(Utf8Laenge(kopf)), '-'));
         zeile("Gesamte Liga", alle);

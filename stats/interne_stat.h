@@ -3,6 +3,7 @@
 // copied or printed without any other program. It computes nothing of its own; it runs the
 // computation unit and writes its work tables as lines.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -88,5 +89,40 @@ private:
 // The team as named in the internal statistics: club name and the team-number suffix. With
 // `hoechstens` above 0 a longer name is cut to that many characters before its suffix.
 std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens = 0);
+
+// --- The player lists, shared with the other statistics of the site ------------------------
+
+// The birth date as a day count; nothing when none was entered or the text is no date.
+std::optional<double> Geburtsdatum(const SpielerDaten& sp);
+// Full years from the birth date to the day `heute`.
+int Alter(double geburt, double heute);
+
+enum class SpielerListe { Jugend, Ersatz, Sperrvermerk };
+// A roster entry on a list: team slot, position in its roster, player slot.
+struct ListenEintrag {
+    int team;
+    int position;
+    int spieler;
+};
+// The youth players (JFG or JES), the substitutes (an entry with a substitute code) or the
+// players with the lock note, team by team in slot order and each in roster order.
+std::vector<ListenEintrag> SpielerListeEintraege(const LigaDaten& liga, SpielerListe liste);
+
+// "Januar" .. "Dezember" for 1..12.
+const char* MonatsName(int monat);
+
+// The real players with a birth date: oldest first, or through the calendar year; equal days
+// in slot order.
+std::vector<int> GeburtstagsFolge(const LigaDaten& liga, bool nachAlter);
+
+// The ages of a club's regular players with a birth date, each player counted once.
+struct VereinsAlter {
+    std::string verein;
+    std::vector<int> jahre;
+};
+// The clubs in the order of their first team slot.
+std::vector<VereinsAlter> AlterJeVerein(const LigaDaten& liga, double heute);
+// The average age with three significant digits and "," as decimal separator.
+std::string AlterSchnitt(const std::vector<int>& jahre);
 
 }  // namespace zemo

@@ -64,12 +64,16 @@ TEST_F(ZemoCliHtml, EachCategoryWritesItsPagesAndNamesItsMainPage) {
         const char* seite;
         bool navi;
     };
-    for (const Fall& f :
-         {Fall{"tabelle", "Tabelle.htm", false}, Fall{"spielplan", "Spielplan.htm", false},
-          Fall{"frame", "index.htm", true}}) {
+    const Fall faelle[] = {
+        {"tabelle", "Tabelle.htm", false}, {"spielplan", "Spielplan.htm", false},
+        {"einzel", "Einzel.htm", false},   {"doppel", "Doppel.htm", false},
+        {"teams", "Vereine.htm", false},   {"kreuz", "Kreuz.htm", false},
+        {"sonstiges", "Sonst.htm", false}, {"frame", "index.htm", true},
+    };
+    for (const Fall& f : faelle) {
         SCOPED_TRACE(f.kategorie);
         const fs::path eigenesZiel = u.ordner / f.kategorie;
-        const Lauf l = HtmlNach(eigenesZiel, {"--kategorie", f.kategorie});
+        const Lauf l = HtmlNach(eigenesZiel, {"--kategorie", f.kategorie, "--alle-optionen"});
         ASSERT_EQ(l.code, 0) << l.fehler;
         EXPECT_EQ(l.aus, (eigenesZiel / "Test" / f.seite).string() + "\n");
         EXPECT_TRUE(fs::exists(eigenesZiel / "Test" / f.seite));
@@ -95,14 +99,6 @@ TEST_F(ZemoCliHtml, AllOptionsWriteMorePagesAndLeaveTheFileAsItWas) {
     EXPECT_FALSE(fs::exists(u.ordner / "Ohne/Test/Paarung"));
 }
 
-// Pages of the groups the site does not write yet (team pages, rankings, cross tables, other
-// statistics); the list shrinks as they are added.
-bool SpaetereSeite(const std::string& ziel) {
-    for (const char* s : {"Einzel.htm", "Doppel.htm", "Kreuz.htm", "Sonst.htm", "Vereine.htm"})
-        if (ziel == s) return true;
-    return ziel.rfind("Team/", 0) == 0 || ziel.rfind("../Team/", 0) == 0;
-}
-
 TEST_F(ZemoCliHtml, EveryRelativeLinkOfTheSiteLeadsToAFile) {
     const Lauf l = HtmlNach(ziel, {"--alle-optionen"});
     ASSERT_EQ(l.code, 0) << l.fehler;
@@ -116,7 +112,7 @@ TEST_F(ZemoCliHtml, EveryRelativeLinkOfTheSiteLeadsToAFile) {
         const std::string seite = DateiInhalt(eintrag.path());
         for (std::sregex_iterator it(seite.begin(), seite.end(), verweis), ende; it != ende; ++it) {
             const std::string ziel = (*it)[1];
-            if (std::regex_search(ziel, fremd) || SpaetereSeite(ziel)) continue;
+            if (std::regex_search(ziel, fremd)) continue;
             ++geprueft;
             const fs::path datei = fs::weakly_canonical(eintrag.path().parent_path() / ziel);
             const std::string rel = fs::relative(datei, wurzel).generic_string();

@@ -3,6 +3,9 @@
 // escaping), a game system of six games with a doubles, both halves with walkovers, a
 // postponed match, own match numbers, holidays of every kind and comment files.
 
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "html/ordner.h"
 #include "html/seite.h"
 #include "html/seiten_hilfe.h"
+#include "rules/spielsysteme.h"
 #include "stats/liga_bauer.h"
 
 namespace zemo::test {
@@ -103,6 +107,15 @@ struct KleineLiga {
     std::filesystem::path Ordner() { return u.ordner / "Seite"; }
     std::string Seite(const std::string& name) { return DateiInhalt(Ordner() / name); }
 };
+
+// The shipped sample league with its real teams, players and results, and the shipped
+// catalogue of game systems.
+inline void MusterLigaLaden(Umgebung& u) {
+    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
+    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
+    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
+    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
+}
 
 // The lines as they lie on disk: Windows-1252, each ended by CR LF.
 inline std::string Datei(const std::vector<std::string>& zeilen) {
