@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -163,6 +164,60 @@ TEST_F(ZemoCliBrowser, AMatchReportShowsBothTeamsAndTheScore) {
     std::snprintf(heimLink, sizeof heimLink, "href=\"../Team/%02d.htm\"",
                   (*spiel)["HeimTeam"].get<int>());
     EXPECT_NE(dom.find(heimLink), std::string::npos);
+}
+
+// The team page and the player page of the best two singles players show each player's
+// season balance as the ranking computes it.
+TEST_F(ZemoCliBrowser, TeamAndPlayerPagesShowTheBalancesOfTheRanking) {
+    const Lauf l = Cli({"einzel", datei.string(), "--json"});
+    ASSERT_EQ(l.code, 0) << l.fehler;
+    const json rangliste = json::parse(l.aus);
+    ASSERT_GE(rangliste.size(), 2u);
+    const std::regex zeile(R"(<tr>([\s\S]*?)</tr>)");
+    const std::regex zelle(R"(<td[^>]*>([\s\S]*?)</td>)");
+    for (std::size_t i = 0; i < 2; ++i) {
+        const json& spieler = rangliste[i];
+        const int slot = spieler["slot"];
+        const std::string name = spieler["name"];
+        SCOPED_TRACE(name);
+        int siege = 0, niederlagen = 0;
+        for (const json& n : spieler["Siege"]) siege += n.get<int>();
+        for (const json& n : spieler["Niederlagen"]) niederlagen += n.get<int>();
+        int team = 0;
+        for (const json& t : liga["teams"])
+            for (const json& k : t["Kader"])
+                if (k["Spieler"] == slot) team = t["slot"];
+        ASSERT_NE(team, 0);
+        char nummer[8], teamNummer[8];
+        std::snprintf(nummer, sizeof nummer, "%03d", slot);
+        std::snprintf(teamNummer, sizeof teamNummer, "%02d", team);
+
+        // The team page: the player's row links his page and ends with his season total.
+        const std::string teamDom = Gerendert(site / "Team" / (std::string(teamNummer) + ".htm"));
+        std::vector<std::string> zellen;
+        for (const std::smatch& z : Treffer(teamDom, zeile)) {
+            const std::string inhalt = z[1];
+            if (inhalt.find("Spieler/" + std::string(nummer) + ".htm") == std::string::npos)
+                continue;
+            for (const std::smatch& c : Treffer(inhalt, zelle)) zellen.push_back(Text(c[1]));
+            break;
+        }
+        ASSERT_FALSE(zellen.empty()) << teamDom;
+        EXPECT_NE(std::find(zellen.begin(), zellen.end(), name), zellen.end());
+        EXPECT_EQ(zellen.back(), std::to_string(siege) + " : " + std::to_string(niederlagen));
+
+        // The player page: his name as title and heading, the season total in "Gesamt".
+        const std::string dom = Gerendert(site / "Spieler" / (std::string(nummer) + ".htm"));
+        EXPECT_NE(dom.find("<title>" + name + "</title>"), std::string::npos) << dom;
+        std::string gesamt;
+        for (const std::smatch& z : Treffer(dom, zeile)) {
+            const std::string inhalt = z[1];
+            std::vector<std::string> c;
+            for (const std::smatch& m : Treffer(inhalt, zelle)) c.push_back(Text(m[1]));
+            if (!c.empty() && c.front() == "Gesamt") gesamt = c.back();
+        }
+        EXPECT_EQ(gesamt, std::to_string(siege) + ":" + std::to_string(niederlagen)) << dom;
+    }
 }
 
 }  // namespace
