@@ -82,6 +82,27 @@ bool AllesSchreiben(int fd, std::string_view bytes) {
     return true;
 }
 
+// An existing page is replaced whole. The new bytes go to a file of their own first, so a failed
+// write keeps the old page; the old name goes just before the rename, because ext4 writes a
+// file renamed over another to the disk at once, and for a site of hundreds of replaced pages
+// that wait costs more than writing them. Gives the page's file, open for its next pieces;
+// -1 when it could not be written.
+int SeiteErsetzen(const std::filesystem::path& datei, std::string_view bytes) {
+    std::string temp = datei.string() + ".XXXXXX";
+    const int fd = ::mkostemp(temp.data(), O_APPEND | O_CLOEXEC);
+    if (fd < 0) return -1;
+    bool gut = ::fchmod(fd, 0644) == 0 && AllesSchreiben(fd, bytes);
+    if (gut && IstSchreibgeschuetzt(datei)) gut = false;
+    if (gut) {
+        ::unlink(datei.c_str());
+        gut = ::rename(temp.c_str(), datei.c_str()) == 0;
+    }
+    if (gut) return fd;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return -1;
+}
+
 std::string Stellen(int zahl, int breite) {
     std::string text = std::to_string(zahl);
     if (static_cast<int>(text.size()) < breite)
@@ -141,9 +162,13 @@ bool Seitenpuffer::schreiben(const std::filesystem::path& datei) const {
     // A page that is not there yet has no old content to keep: it is written in place (and
     // removed again when that fails), appending from the start so that the next piece goes
     // behind whatever others add meanwhile. An existing page is replaced whole.
-    const int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return errno == EEXIST && AtomarSchreiben(datei, bild_, false);
-    if (!AllesSchreiben(fd, bild_)) {
+    int fd = ::open(datei.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        fd = SeiteErsetzen(datei, bild_);
+        if (fd < 0) return false;
+    } else if (fd < 0) {
+        return false;
+    } else if (!AllesSchreiben(fd, bild_)) {
         ::close(fd);
         ::unlink(datei.c_str());
         return false;
