@@ -33,6 +33,7 @@
 #include "ui/t_setting_form.h"
 #include "ui/t_spiel_eig.h"
 #include "ui/t_statistik1.h"
+#include "ui/t_statistik_option_form.h"
 #include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
 
@@ -180,6 +181,13 @@ int main(int argc, char** argv) {
     gut &= Foto(intro, ziel + "/intro.png");
     zemo::TStatistik1 statistik(*a, nullptr);
     gut &= Foto(statistik, ziel + "/statistik.png");
+    // The same dialog writing the web site: the pages of the league table.
+    gut &= Foto(statistik, ziel + "/statistik-html.png", [&] {
+        statistik.steuerung().ModusClick(zemo::StatistikModus::HTML);
+        statistik.Aktualisieren();
+    });
+    zemo::TStatistikOptionForm optionen(*a, nullptr);
+    gut &= Foto(optionen, ziel + "/statistik-optionen.png");
     // The season's table of the sample league.
     zemo::TInterneStat interne(*a, zemo::Statistik::Tabelle, 0, nullptr);
     gut &= Foto(interne, ziel + "/interne-statistik.png");

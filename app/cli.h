@@ -45,6 +45,8 @@ std::vector<Befehl> PlanBefehle();
 std::vector<Befehl> StatistikBefehle();
 std::vector<Befehl> ErgebnisBefehle();
 std::vector<Befehl> HtmlBefehle();
+std::vector<Befehl> FrameworkBefehle();
+std::vector<Befehl> HochladenBefehle();
 
 // Loads a league file as the program does; false (with the message shown) when it is none.
 bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);

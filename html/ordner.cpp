@@ -55,14 +55,18 @@ void AlteSeiteLoeschen(const fs::path& ordner) {
     for (const fs::path& seite : seiten) fs::remove(seite, f);
 }
 
+void VorlageBereitstellen(const fs::path& ordner, const Pfade& pfade, Benutzer& benutzer,
+                          const std::string& datei) {
+    if (!VorlageKopieren(ordner, pfade, datei))
+        benutzer.Meldung("Die Datei " + datei +
+                         " konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !");
+}
+
 void SeitenOrdnerVorbereiten(const fs::path& ordner, const Pfade& pfade, Benutzer& benutzer) {
     std::error_code f;
     fs::create_directories(ordner, f);
-    for (const std::string datei : {"index.htm", "Style.css"}) {
-        if (!VorlageKopieren(ordner, pfade, datei))
-            benutzer.Meldung("Die Datei " + datei +
-                             " konnte nicht aus dem Vorlagen-Verzeichnis kopiert werden !");
-    }
+    for (const std::string datei : {"index.htm", "Style.css"})
+        VorlageBereitstellen(ordner, pfade, benutzer, datei);
 }
 
 fs::path UnterOrdner(const fs::path& ordner, std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/benutzer.h"
@@ -27,6 +28,11 @@ void AlteSeiteLoeschen(const std::filesystem::path& ordner);
 // that cannot be copied is told to the user and the export goes on.
 void SeitenOrdnerVorbereiten(const std::filesystem::path& ordner, const Pfade& pfade,
                              Benutzer& benutzer);
+
+// Copies one template file into `ordner` unless a file of that name is there; a template that
+// cannot be copied is told to the user.
+void VorlageBereitstellen(const std::filesystem::path& ordner, const Pfade& pfade,
+                          Benutzer& benutzer, const std::string& datei);
 
 // A sub-folder ("Team", "Paarung", "Spieler", "Doppel"), created on demand.
 std::filesystem::path UnterOrdner(const std::filesystem::path& ordner, std::string_view name);

@@ -8,9 +8,13 @@
 #include "shell/start.h"
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
+#include "ui/qt_schluesselbund.h"
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
+#include "ui/t_ftp_form.h"
 #include "ui/t_grunddaten.h"
+#include "ui/t_internet_form.h"
+#include "ui/t_mail_form.h"
 #include "ui/t_statistik1.h"
 #include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
@@ -110,7 +114,7 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         steuerung_.MausUeberAbgleich();
         Aktualisieren();
     });
-    connect(abgleich_, &Bild::geklickt, this, [this] { NichtVerfuegbar(a_); });
+    connect(abgleich_, &Bild::geklickt, this, [this] { InternetOeffnen(); });
 
     auto* sperre = new KlickLabel(this);
     sperre->klick = [this] { steuerung_.SperrLabelClick(); };
@@ -155,12 +159,12 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         {"Supportanfrage",
          [this] {
              steuerung_.SupportClick();
-             NichtVerfuegbar(a_);
+             MailOeffnen();
          }},
         {"Fehler melden",
          [this] {
              steuerung_.FehlerMeldenClick();
-             NichtVerfuegbar(a_);
+             MailOeffnen();
          }},
         {"Update suchen", [this] { steuerung_.UpdateClick(); }},
     };
@@ -252,6 +256,37 @@ void TMain::BereichOeffnen(Bereich b) {
     } else {
         NichtVerfuegbar(a_);
     }
+}
+
+void TMain::MailOeffnen() {
+    auto* dialog = new TMailForm(a_, static_cast<MailModus>(steuerung_.MailModus), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->open();
+    steuerung_.AllesVerbergen();
+    Aktualisieren();
+}
+
+// The chooser of the internet functions stands where the synchronisation will: the mails
+// are reached from it, and so is the synchronisation once it exists.
+void TMain::InternetOeffnen() {
+    auto* dialog = new TInternetForm(a_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &TInternetForm::gewaehlt, this, [this](InternetZiel ziel) {
+        if (ziel == InternetZiel::Support || ziel == InternetZiel::Fehler) {
+            if (ziel == InternetZiel::Support)
+                steuerung_.SupportClick();
+            else
+                steuerung_.FehlerMeldenClick();
+            MailOeffnen();
+        } else if (ziel == InternetZiel::Ftp) {
+            auto* ftp = new TFtpForm(a_, DesktopSchluesselbund(), this);
+            ftp->setAttribute(Qt::WA_DeleteOnClose);
+            ftp->open();
+        } else {
+            NichtVerfuegbar(a_);
+        }
+    });
+    dialog->open();
 }
 
 void TMain::VerwaltungOeffnen(bool beimStart) {

@@ -39,6 +39,8 @@ protected:
 private:
     void BereichOeffnen(Bereich b);
     void VerwaltungOeffnen(bool beimStart);
+    void MailOeffnen();  // in the mode the menu has set
+    void InternetOeffnen();
     void Platzieren();
 
     Anwendung& a_;

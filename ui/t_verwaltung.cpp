@@ -6,9 +6,12 @@
 
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
+#include "ui/qt_schluesselbund.h"
 #include "ui/t_backup_form.h"
+#include "ui/t_ftp_form.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_setting_form.h"
+#include "ui/t_staffel_uebergreifend_form.h"
 
 namespace zemo {
 
@@ -77,8 +80,16 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
         s->setAttribute(Qt::WA_DeleteOnClose);
         s->open();
     });
-    connect(uebergreifend, &QPushButton::clicked, this, [this] { NichtVerfuegbar(a_); });
-    connect(ftp, &QPushButton::clicked, this, [this] { NichtVerfuegbar(a_); });
+    connect(uebergreifend, &QPushButton::clicked, this, [this] {
+        auto* u = new TStaffelUebergreifendForm(a_, this);
+        u->setAttribute(Qt::WA_DeleteOnClose);
+        u->open();
+    });
+    connect(ftp, &QPushButton::clicked, this, [this] {
+        auto* f = new TFtpForm(a_, DesktopSchluesselbund(), this);
+        f->setAttribute(Qt::WA_DeleteOnClose);
+        f->open();
+    });
     connect(credits, &QPushButton::clicked, this, [this] { emit creditsGewuenscht(); });
     connect(beenden, &QPushButton::clicked, this, [this] { emit beendenGewuenscht(); });
     connect(zurueck, &Bild::geklickt, this, &QDialog::accept);

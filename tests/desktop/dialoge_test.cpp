@@ -178,6 +178,22 @@ TEST_F(Dialoge, DateiVerwaltung) {
         {"Backup", {kVerwaltung, {"Backup", "TBackupForm"}}, {}, {}},
         {"Einstellungen", {kVerwaltung, {"Einstellungen", "TSettingForm"}}, {}, {}},
         {"Credits", {kVerwaltung, {"Credits", "TProgrammInfo"}}, {}, {}},
+        {"FTP", {kVerwaltung, {"FTP", "TFtpForm"}}, {}, {}},
+    });
+}
+
+TEST_F(Dialoge, Staffeluebergreifend) {
+    const Schritt uebergreifend{"Staffeluebergreifend", "TStaffelUebergreifendForm"};
+    const Schritt framework{"HTMLFramework", "THTMLFramework"};
+    // The first showing finds no framework file; leaving the dialog writes it.
+    const std::string keineDatei = "Die Frameworkdatei konnte nicht gefunden werden !";
+    Laufen({
+        {"Staffelübergreifend", {kVerwaltung, uebergreifend}, {}, {}},
+        {"HTML Framework", {kVerwaltung, uebergreifend, framework}, {keineDatei}, {}},
+        {"Reihenfolge",
+         {kVerwaltung, uebergreifend, framework, {"Reihenfolge", "TFrameWkReihe"}},
+         {},
+         {}},
     });
 }
 
@@ -400,6 +416,17 @@ TEST_F(Dialoge, Statistik) {
     Laufen({
         {"Interne Statistik", {kStatistik, {"StatistikenErstellen", "TInterneStat"}}, {}, {}},
         {"Statistik Optionen", {kStatistik, {"StatistikOptionen", "TStatistikOptionForm"}}, {}, {}},
+    });
+}
+
+// The chooser of the internet functions behind the synchronisation picture, and the mail
+// dialog in both modes it hands over to.
+TEST_F(Dialoge, Internet) {
+    const Schritt internet{"Abgleich", "TInternetForm"};
+    Laufen({
+        {"Internet", {internet}, {}, {}},
+        {"Supportanfrage", {internet, {"Support", "TMailForm"}}, {}, {}},
+        {"Fehler melden", {internet, {"Fehler", "TMailForm"}}, {}, {}},
     });
 }
 

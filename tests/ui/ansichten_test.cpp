@@ -25,6 +25,7 @@
 #include "ui/qt_benutzer.h"
 #include "ui/t_backup_form.h"
 #include "ui/t_credits.h"
+#include "ui/t_ftp_form.h"
 #include "ui/t_grunddaten.h"
 #include "ui/t_liga_name.h"
 #include "ui/t_main.h"
@@ -169,9 +170,14 @@ TEST(TVerwaltung, SpeichernFragtUndSchreibt) {
     Klick(Kind(&v, "LigaSpeichern"));
     EXPECT_EQ(fs::file_size(u.a().pfade.Pfad_Files / "Kreis.Lga"), kLigaGroesse);
     EXPECT_EQ(u.benutzer.texte().front(), "Liga-Daten unter \"Kreis\" speichern ?");
-    // A button of an area that does not exist yet says so and does nothing else.
+    // "FTP-Datei-Upload" opens the FTP dialog, which keeps the file management waiting.
     Klick(Kind(&v, "FTP"));
-    EXPECT_EQ(u.benutzer.letzterText(), "Dieser Bereich ist noch nicht verfügbar.");
+    auto* ftp = v.findChild<TFtpForm*>();
+    ASSERT_NE(ftp, nullptr);
+    EXPECT_TRUE(ftp->isVisible());
+    EXPECT_TRUE(ftp->isModal());
+    ftp->reject();
+    EXPECT_FALSE(ftp->isVisible());
 }
 
 TEST(TSettingForm, DerZurueckpfeilSchreibtDieOrdner) {
