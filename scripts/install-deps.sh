@@ -12,6 +12,8 @@ pakete=(
     nlohmann-json3-dev qt6-base-dev qt6-translations-l10n fonts-dejavu-core
     # FTP upload and the support mail; secrets in the desktop keyring
     libcurl4-openssl-dev qtkeychain-qt6-dev
+    # the database and spreadsheet exports
+    libsqlite3-dev libxlsxwriter-dev
     # tests and benchmarks
     libgtest-dev libgmock-dev libbenchmark-dev
     # the desktop tests, the screenshots and the start-up measurement: an X server with a
@@ -21,6 +23,8 @@ pakete=(
     chromium
     # an FTP server (with TLS) and an SMTP sink on loopback for the upload and mail tests
     python3-pyftpdlib python3-openssl python3-aiosmtpd
+    # the programs that read the data exports back: MariaDB, xmllint, sqlite3, openpyxl
+    mariadb-server libxml2-utils sqlite3 python3-openpyxl
 )
 
 fehlend=()
