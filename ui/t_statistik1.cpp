@@ -77,8 +77,10 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
     titel_ = Fett(panel);
     titel_->setObjectName(QStringLiteral("PanelTitel"));
     kopfZeile->addWidget(titel_, 1);
-    kopfZeile->addWidget(
-        bindungen_.Knopf(steuerung_.HilfeKnopf, panel, [this] { steuerung_.HilfeClick(); }));
+    QPushButton* hilfe =
+        bindungen_.Knopf(steuerung_.HilfeKnopf, panel, [this] { steuerung_.HilfeClick(); });
+    hilfe->setFixedWidth(32);
+    kopfZeile->addWidget(hilfe);
     rechts->addLayout(kopfZeile);
     kategorieTitel_ = new QLabel(panel);
     kategorieTitel_->setObjectName(QStringLiteral("KategorieTitel"));
@@ -109,8 +111,10 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
     fortschritt_->setValue(0);
     rechts->addWidget(fortschritt_);
     auto* exportZeile = new QHBoxLayout;
-    exportZeile->addWidget(bindungen_.Knopf(steuerung_.FrameHilfeKnopf, panel,
-                                            [this] { steuerung_.FrameHilfeClick(); }));
+    QPushButton* frameHilfe = bindungen_.Knopf(steuerung_.FrameHilfeKnopf, panel,
+                                               [this] { steuerung_.FrameHilfeClick(); });
+    frameHilfe->setFixedWidth(32);
+    exportZeile->addWidget(frameHilfe);
     exportZeile->addStretch();
     exportZeile->addWidget(bindungen_.Knopf(steuerung_.HTMLExportExe, panel,
                                             [this] { steuerung_.HTMLExportExeClick(); }));
