@@ -47,6 +47,7 @@ std::vector<Befehl> ErgebnisBefehle();
 std::vector<Befehl> HtmlBefehle();
 std::vector<Befehl> FrameworkBefehle();
 std::vector<Befehl> HochladenBefehle();
+std::vector<Befehl> ExportBefehle();
 
 // Loads a league file as the program does; false (with the message shown) when it is none.
 bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);

@@ -58,7 +58,7 @@ const std::vector<Option> kAllgemein = {{"programm", true}, {"ja", false}};
 std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> alle = LigaBefehle();
     for (auto familie : {PlanBefehle, ErgebnisBefehle, StatistikBefehle, HtmlBefehle,
-                         FrameworkBefehle, HochladenBefehle})
+                         FrameworkBefehle, HochladenBefehle, ExportBefehle})
         for (Befehl& b : familie()) alle.push_back(std::move(b));
     return alle;
 }

@@ -87,6 +87,10 @@ Statistik1::Statistik1(Anwendung& a, Zufallsquelle& zufall) : a_(a), zufall_(zuf
 }
 
 void Statistik1::ModusClick(StatistikModus m) {
+    if (m == StatistikModus::Daten) {
+        DatenExportOeffnen = true;
+        return;
+    }
     if (m != StatistikModus::Intern && m != StatistikModus::HTML) {
         // The other exports are still to come: the mode that is down stays down.
         a_.benutzer.Information(Main::kNichtVerfuegbar);

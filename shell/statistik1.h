@@ -56,6 +56,9 @@ public:
     StatistikBereich bereich = StatistikBereich::Tabelle;
 
     void ModusClick(StatistikModus m);
+    // " Daten" opens the data export dialog over this one; the mode that is down stays down.
+    // The view opens it and clears the flag.
+    bool DatenExportOeffnen = false;
     void KategorieClick(StatistikBereich b);
 
     // The internal panel: the category's options and the one chosen.

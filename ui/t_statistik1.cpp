@@ -10,6 +10,7 @@
 #include "ui/bilder.h"
 #include "ui/dialoge.h"
 #include "ui/qt_benutzer.h"
+#include "ui/t_extra_export_form.h"
 #include "ui/t_interne_stat.h"
 #include "ui/t_statistik_option_form.h"
 
@@ -53,8 +54,10 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
         modusZeile->addWidget(k);
     }
     modusZeile->addStretch();
-    connect(modi_, &QButtonGroup::idClicked, this,
-            [this](int i) { Nach([this, i] { steuerung_.ModusClick(StatistikModus(i)); }); });
+    connect(modi_, &QButtonGroup::idClicked, this, [this](int i) {
+        Nach([this, i] { steuerung_.ModusClick(StatistikModus(i)); });
+        if (steuerung_.DatenExportOeffnen) DatenExportClick();
+    });
     spalte->addLayout(modusZeile);
 
     auto* mitte = new QHBoxLayout;
@@ -165,6 +168,13 @@ void TStatistik1::StatistikenErstellenClick() {
 
 void TStatistik1::OptionenClick() {
     auto* dialog = new TStatistikOptionForm(a_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Unterdialog(dialog);
+}
+
+void TStatistik1::DatenExportClick() {
+    steuerung_.DatenExportOeffnen = false;
+    auto* dialog = new TExtraExportForm(a_, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     Unterdialog(dialog);
 }

@@ -30,6 +30,7 @@ private:
     void Zeichnen() override;
     void StatistikenErstellenClick();
     void OptionenClick();
+    void DatenExportClick();
     void closeEvent(QCloseEvent* ereignis) override;
 
     Anwendung& a_;

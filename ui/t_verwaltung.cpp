@@ -12,6 +12,7 @@
 #include "ui/t_liga_name.h"
 #include "ui/t_setting_form.h"
 #include "ui/t_staffel_uebergreifend_form.h"
+#include "ui/t_ttvn_export.h"
 
 namespace zemo {
 
@@ -36,12 +37,13 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
     Backup_ = Knopf("Backup", "Backup");
     auto* uebergreifend = Knopf("Staffeluebergreifend", "Staffelübergreifend");
     auto* ftp = Knopf("FTP", "FTP-Datei-Upload");
+    auto* ttvn = Knopf("TTVNExport", "TTVN Export");
     auto* credits = Knopf("Credits", "Credits");
     auto* einstellungen = Knopf("Einstellungen", "Einstellungen");
     auto* beenden = Knopf("Beenden", "ZEMO beenden");
-    QPushButton* reihe[] = {neu, laden,   Speichern_,    Backup_, uebergreifend,
-                            ftp, credits, einstellungen, beenden};
-    for (int i = 0; i < 9; ++i) raster->addWidget(reihe[i], i / 2, i % 2);
+    QPushButton* reihe[] = {neu, laden, Speichern_, Backup_,       uebergreifend,
+                            ftp, ttvn,  credits,    einstellungen, beenden};
+    for (int i = 0; i < 10; ++i) raster->addWidget(reihe[i], i / 2, i % 2);
     spalte->addLayout(raster);
     ZurueckBild* zurueck = nullptr;
     Zurueck_ = ZurueckLeiste(zurueck, this);
@@ -89,6 +91,16 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
         auto* f = new TFtpForm(a_, DesktopSchluesselbund(), this);
         f->setAttribute(Qt::WA_DeleteOnClose);
         f->open();
+    });
+    connect(ttvn, &QPushButton::clicked, this, [this] {
+        auto* t = new TTtvnExport(a_, this);
+        // Without a league file the dialog has told so and closed before showing.
+        if (t->steuerung().Geschlossen) {
+            delete t;
+            return;
+        }
+        t->setAttribute(Qt::WA_DeleteOnClose);
+        t->open();
     });
     connect(credits, &QPushButton::clicked, this, [this] { emit creditsGewuenscht(); });
     connect(beenden, &QPushButton::clicked, this, [this] { emit beendenGewuenscht(); });

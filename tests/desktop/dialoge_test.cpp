@@ -179,6 +179,7 @@ TEST_F(Dialoge, DateiVerwaltung) {
         {"Einstellungen", {kVerwaltung, {"Einstellungen", "TSettingForm"}}, {}, {}},
         {"Credits", {kVerwaltung, {"Credits", "TProgrammInfo"}}, {}, {}},
         {"FTP", {kVerwaltung, {"FTP", "TFtpForm"}}, {}, {}},
+        {"TTVN Export", {kVerwaltung, {"TTVNExport", "TTtvnExport"}}, {}, {}},
     });
 }
 
@@ -416,6 +417,7 @@ TEST_F(Dialoge, Statistik) {
     Laufen({
         {"Interne Statistik", {kStatistik, {"StatistikenErstellen", "TInterneStat"}}, {}, {}},
         {"Statistik Optionen", {kStatistik, {"StatistikOptionen", "TStatistikOptionForm"}}, {}, {}},
+        {"Daten Export", {kStatistik, {"Daten", "TExtraExportForm"}}, {}, {}},
     });
 }
 

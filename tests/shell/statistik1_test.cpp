@@ -155,13 +155,21 @@ TEST_F(Statistik1Test, HakenLadenAusDemSatzUndSpeichernAlleZwoelf) {
 TEST_F(Statistik1Test, WasEinModusNichtHatMeldetSichUndLaesstDieWahlStehen) {
     Statistik1 s(u.a(), zufall);
     s.KategorieClick(StatistikBereich::Sonstiges);
-    for (StatistikModus m : {StatistikModus::Word, StatistikModus::PDF, StatistikModus::Daten}) {
+    for (StatistikModus m : {StatistikModus::Word, StatistikModus::PDF}) {
         s.ModusClick(m);
         EXPECT_EQ(s.modus, StatistikModus::Intern);
     }
     s.KategorieClick(StatistikBereich::Kastentabelle);
     EXPECT_EQ(s.bereich, StatistikBereich::Sonstiges);
-    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>(4, Main::kNichtVerfuegbar));
+    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>(3, Main::kNichtVerfuegbar));
+
+    // " Daten" asks for the data export dialog and leaves mode and category as they are.
+    EXPECT_FALSE(s.DatenExportOeffnen);
+    s.ModusClick(StatistikModus::Daten);
+    EXPECT_TRUE(s.DatenExportOeffnen);
+    EXPECT_EQ(s.modus, StatistikModus::Intern);
+    EXPECT_EQ(s.bereich, StatistikBereich::Sonstiges);
+    EXPECT_EQ(u.benutzer.texte().size(), 3u);
     ASSERT_TRUE(s.InternerBerichtGewaehlt());
     EXPECT_EQ(s.InternerBerichtGewaehlt()->art, Statistik::Sonstiges);
 

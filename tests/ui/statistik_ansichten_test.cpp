@@ -171,7 +171,7 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
 
     // The cross table, the HTML frame and the modes still to come: the notice; the choice
     // stays as it was.
-    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF", "Daten"}) {
+    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF"}) {
         SCOPED_TRACE(knopf);
         Klick(Kind(wahl, knopf));
         EXPECT_EQ(u.benutzer.letzterText(), Main::kNichtVerfuegbar);
@@ -180,7 +180,7 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
         EXPECT_TRUE(Kind<QPushButton>(wahl, "Intern")->isChecked());
         EXPECT_EQ(Kind<QListWidget>(wahl, "Optionen")->currentRow(), 2);
     }
-    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 5);
+    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 4);
 
     // The chosen list opens with its own title.
     Klick(Kind(wahl, "StatistikenErstellen"));
