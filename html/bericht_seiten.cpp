@@ -455,7 +455,7 @@ void KommentarUebersichtSchreiben(const Anwendung& a, Zufallsquelle& zufall,
             const SpielDaten& sp = liga.spiel(h, m);
             if (!sp.belegt() || !kommentare.vorhanden(h, m)) continue;
             std::string spiel = "Spiel " + Zahl(SpielNummer(liga, h, m));
-            if (BerichtVerlinkt(liga, sp))
+            if (BerichtVerlinkt(liga, h, sp))
                 spiel = "<a href=\"" + BerichtSeite("", h, m) + "\">" + spiel + "</a>";
             puffer.zeile("<table border=\"1\" cellpadding=\"1\" cellspacing=\"0\">");
             puffer.zeile("  <tr>");

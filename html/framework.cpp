@@ -266,7 +266,7 @@ private:
             default:
                 if (ErgebnisBekannt(sp)) text = Zahl(sp.SpieleHeim) + " : " + Zahl(sp.SpieleGast);
         }
-        if (!text.empty() && BerichtVerlinkt(liga, sp))
+        if (!text.empty() && BerichtVerlinkt(liga, h, sp))
             text = "<a href=\"" + BerichtSeite(prefix, h, m) + "\">" + text + "</a>";
         if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
         return text;
@@ -288,7 +288,7 @@ private:
             default:
                 if (ErgebnisBekannt(hin)) text = Zahl(hin.SpieleGast) + ":" + Zahl(hin.SpieleHeim);
         }
-        if (!text.empty() && BerichtVerlinkt(liga, hin))
+        if (!text.empty() && BerichtVerlinkt(liga, 1, hin))
             text = "<a href=\"" + BerichtSeite(prefix, 1, k.slot) + "\">" + text + "</a>";
         return text;
     }

@@ -269,7 +269,7 @@ private:
             text += "*";
             kampflos_ = true;
         }
-        if (liga_.Einstellungen.HTMLSpielplan[3] == 1 && sp.Status == 0)
+        if (BerichtGeschrieben(liga_, treffer.h, sp))
             text = "<a href=\"" + BerichtSeite("", treffer.h, treffer.m) + "\">" + text + "</a>";
         return "   <td width=\"35\" class=\"TabelleFelderC\">" + text + "</td>";
     }

@@ -337,16 +337,6 @@ const Spielsystem& SystemDesSpiels(const Anwendung& a, const SpielDaten& sp) {
     return s && s->belegt() ? *s : a.katalog.Systeme[0];
 }
 
-bool TeamAktiv(const LigaDaten& liga, int t) {
-    return liga.team(t).Zurueckgezogen == 0 && liga.team(t).Gestrichen == 0;
-}
-
-// The report page of the match is part of the site: the schedule group writes it.
-bool BerichtGeschrieben(const LigaDaten& liga, int h, const SpielDaten& sp) {
-    return BerichtVerlinkt(liga, sp) && (h == 1 || liga.Einstellungen.HTMLSpielplan[1] == 1) &&
-           TeamAktiv(liga, sp.HeimTeam) && TeamAktiv(liga, sp.GastTeam);
-}
-
 struct Begegnung {
     int h;
     int m;
@@ -586,7 +576,7 @@ private:
         const SpielDaten& sp = liga_.spiel(b.h, b.m);
         std::string paarung =
             TeamBezeichnung(liga_, sp.HeimTeam) + " - " + TeamBezeichnung(liga_, sp.GastTeam);
-        if (BerichtGeschrieben(liga_, b.h, sp))
+        if (BerichtVerlinkt(liga_, b.h, sp))
             paarung = "<a href=\"" + BerichtSeite("../", b.h, b.m) + "\">" + paarung + "</a>";
         puffer_.zeile(" <br>");
         puffer_.zeile(" <table cellpadding=\"1\" cellspacing=\"0\" border=\"1\">");

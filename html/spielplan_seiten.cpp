@@ -87,7 +87,7 @@ std::string ErgebnisText(ZeilenUmfeld& zeile, int h, int m) {
             if (ErgebnisBekannt(sp)) text = Zahl(sp.SpieleHeim) + " : " + Zahl(sp.SpieleGast);
     }
     if (sp.Kampflos != 0) zeile.kampflosHinweis = true;
-    if (!text.empty() && BerichtVerlinkt(liga, sp))
+    if (!text.empty() && BerichtVerlinkt(liga, h, sp))
         text = "<a href=\"" + BerichtSeite(zeile.prefix, h, m) + "\">" + text + "</a>";
     if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
     if (text.empty()) text = "&nbsp;";
@@ -118,7 +118,7 @@ std::string HinText(ZeilenUmfeld& zeile, const SpielDaten& sp) {
     else if (!k.gedreht)
         text = Zahl(hin.SpieleHeim) + ":" + Zahl(hin.SpieleGast);
     if (kampflos != 0) zeile.kampflosHinweis = true;
-    if (!text.empty() && BerichtVerlinkt(liga, hin))
+    if (!text.empty() && BerichtVerlinkt(liga, 1, hin))
         text = "<a href=\"" + BerichtSeite(zeile.prefix, 1, k.slot) + "\">" + text + "</a>";
     return text;
 }
@@ -334,8 +334,17 @@ std::string BerichtSeite(std::string_view prefix, int h, int m, bool saetze) {
            (saetze ? "_s" : "") + ".htm";
 }
 
-bool BerichtVerlinkt(const LigaDaten& liga, const SpielDaten& sp) {
-    return liga.Einstellungen.HTMLSpielplan[3] == 1 && sp.Status == 0 && sp.Kampflos == 0;
+bool BerichtGeschrieben(const LigaDaten& liga, int h, const SpielDaten& sp) {
+    const LigaEinstellungen& e = liga.Einstellungen;
+    const auto aktiv = [&](int t) {
+        return t >= 1 && t <= kTeams && !liga.team(t).Zurueckgezogen && !liga.team(t).Gestrichen;
+    };
+    return e.HTMLSpielplan[3] == 1 && sp.Status == 0 && (h == 1 || e.HTMLSpielplan[1] == 1) &&
+           aktiv(sp.HeimTeam) && aktiv(sp.GastTeam);
+}
+
+bool BerichtVerlinkt(const LigaDaten& liga, int h, const SpielDaten& sp) {
+    return BerichtGeschrieben(liga, h, sp) && sp.Kampflos == 0;
 }
 
 bool HatKommentar(const Anwendung& a, int h, int m) {

@@ -50,8 +50,11 @@ int SpielNummer(const LigaDaten& liga, int h, int m);
 // "Paarung/1_007.htm" behind the prefix; "_s" before ".htm" for the set-results form.
 std::string BerichtSeite(std::string_view prefix, int h, int m, bool saetze = false);
 
-// A match's score links to its report page: reports are written, and this one has one.
-bool BerichtVerlinkt(const LigaDaten& liga, const SpielDaten& sp);
+// The export writes the report page of match (h, m): reports are ticked, the match is complete,
+// the pages of its half are written and both teams are still in the division.
+bool BerichtGeschrieben(const LigaDaten& liga, int h, const SpielDaten& sp);
+// A match's score links to its report page: the page is written and the match was played.
+bool BerichtVerlinkt(const LigaDaten& liga, int h, const SpielDaten& sp);
 
 // True when match (h, m) has a comment file.
 bool HatKommentar(const Anwendung& a, int h, int m);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,32 @@ TEST_F(ExportTest, AnUnsafeLeagueNameWritesAndDeletesNothing) {
     std::sort(inhalt.begin(), inhalt.end());
     EXPECT_EQ(inhalt, (std::vector<std::string>{"Fremd.htm", "Team/01.htm", "Vorlage/Style.css",
                                                 "Vorlage/index.htm"}));
+}
+
+// A report page is linked only where it is written: not for the Rückrunde when its pages are
+// not chosen, not for a match of a team that withdrew.
+TEST_F(ExportTest, ReportLinksLeadOnlyToWrittenReports) {
+    AlleHtmlOptionenSetzen(E());
+    E().HTMLSpielplan[1] = 0;
+    k.u.liga().team(k.ab).Zurueckgezogen = 1;
+    k.u.benutzer.antworten.assign(8, Antwort::Ok);
+    ASSERT_TRUE(Alles());
+    const std::regex bericht(R"re(href="((?:\.\./)?Paarung/[^"]+)")re");
+    int links = 0;
+    std::vector<std::string> offen;
+    for (const auto& e : fs::recursive_directory_iterator(Site())) {
+        if (e.path().extension() != ".htm") continue;
+        const std::string text = DateiInhalt(e.path());
+        for (auto m = std::sregex_iterator(text.begin(), text.end(), bericht);
+             m != std::sregex_iterator(); ++m) {
+            ++links;
+            if (!fs::is_regular_file(e.path().parent_path() / (*m)[1].str()))
+                offen.push_back(fs::relative(e.path(), Site()).string() + " -> " + (*m)[1].str());
+        }
+    }
+    EXPECT_GT(links, 0);
+    EXPECT_EQ(offen, std::vector<std::string>{});
+    EXPECT_FALSE(fs::exists(Site() / "Paarung" / "2_001.htm"));
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ protected:
         for (u8* satz : {e.HTMLKreuz, e.HTMLSpielplan}) std::fill(satz, satz + 12, u8{0});
         e.HTMLKreuz[0] = e.HTMLKreuz[1] = e.HTMLKreuz[2] = 1;
         e.HTMLSpielplan[3] = 1;             // match reports: complete results are linked
+        e.HTMLSpielplan[1] = 1;             // with the Rueckrunde's pages, its reports too
         SystemEintragen(u.a(), 1, Mini());  // a walkover counts 4 games
 
         const int nord = b.Team("TTC Nord");

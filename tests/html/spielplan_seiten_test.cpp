@@ -266,6 +266,7 @@ TEST_F(SpielplanSeitenTest, ResultCellForEveryKindOfMatch) {
         {0, 5, 0, true, true, "2 : 2 B"},
     };
     SpielDaten& sp = k.u.liga().spiel(2, 1);
+    E().HTMLSpielplan[1] = 1;  // the Rueckrunde's pages, and so its reports, are written
     for (const Fall& f : faelle) {
         sp.Kampflos = static_cast<u8>(f.kampflos);
         sp.Status = static_cast<u8>(f.status);
@@ -283,6 +284,15 @@ TEST_F(SpielplanSeitenTest, ResultCellForEveryKindOfMatch) {
             << f.text;
         EXPECT_EQ(zeile.kampflosHinweis, f.kampflos != 0) << f.text;
     }
+    // Without the Rueckrunde's pages its reports are not written: no link leads to them.
+    sp.Kampflos = sp.Status = sp.Verlegt = 0;
+    E().HTMLSpielplan[3] = 1;
+    E().HTMLSpielplan[1] = 0;
+    fs::remove(BerichtDatei(k.u.liga(), k.u.a().pfade, 2, 1));
+    Seitenpuffer puffer(k.u.benutzer);
+    ZeilenUmfeld zeile{k.u.a(), "../", 4};
+    SpielplanZeile(puffer, zeile, 2, 1, false);
+    EXPECT_EQ(puffer.zeilen()[6], "     <td width=\"50\" class=\"TabelleFelderC\">2 : 2</td>");
 }
 
 TEST_F(SpielplanSeitenTest, HinCellInTheSameOrientationAndWalkoverKinds) {
