@@ -206,8 +206,8 @@ void AllgemeinSeite(const Seitenumfeld& umfeld, const SystemKatalog& katalog, Se
         puffer.zeile(
             " <tr><td width=\"300\" class=\"TabelleTop\" >Weitere Informationen zur Staffel "
             ":</td></tr>");
-        puffer.zeile(" <tr><td width=\"305\" class=\"TabelleFelderC\"><a href=\"http://" +
-                     HtmlText(e.HTMLLinkAdresse.get()) + "\" target=\"_blank\">" +
+        puffer.zeile(" <tr><td width=\"305\" class=\"TabelleFelderC\"><a href=\"" +
+                     WebAdresse(e.HTMLLinkAdresse.get()) + "\" target=\"_blank\">" +
                      HtmlText(e.HTMLLinkText.get()) + "</a></td>");
         puffer.zeile("</table>");
     }

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -126,6 +127,17 @@ std::vector<std::string> SeitenDateiZeilen(const std::filesystem::path& datei) {
         rest.remove_prefix(ende + 1);
     }
     return zeilen;
+}
+
+std::string WebAdresse(std::string_view adresse) {
+    const auto beginntMit = [&](std::string_view schema) {
+        if (adresse.size() < schema.size()) return false;
+        for (std::size_t i = 0; i < schema.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(adresse[i])) != schema[i]) return false;
+        return true;
+    };
+    const bool mitSchema = beginntMit("http://") || beginntMit("https://");
+    return (mitSchema ? "" : "http://") + HtmlText(adresse);
 }
 
 std::string HtmlText(std::string_view text) {

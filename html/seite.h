@@ -102,6 +102,10 @@ const char* WerbeadresseFuer(int zahl);
 
 void Seitenfuss(Seitenpuffer& puffer, const Seitenumfeld& umfeld);
 
+// An address the user typed without "http://" as the link's target, escaped: "http://" goes in
+// front unless the address already begins with "http://" or "https://" (in any letter case).
+std::string WebAdresse(std::string_view adresse);
+
 // A Windows colour value (red in the low byte) as "#RRGGBB".
 std::string FarbText(std::int32_t farbe);
 

@@ -256,8 +256,9 @@ private:
         p().zeile("<br>");
         if (!team_.Homepage.leer()) {
             const std::string seite = HtmlText(team_.Homepage.get());
-            p().zeile("<div align=\"center\" class=\"NormalFett\">Homepage : <a href=\"http://" +
-                      seite + "\" target=\"_blank\">" + seite + "</a></div>");
+            p().zeile("<div align=\"center\" class=\"NormalFett\">Homepage : <a href=\"" +
+                      WebAdresse(team_.Homepage.get()) + "\" target=\"_blank\">" + seite +
+                      "</a></div>");
             p().zeile("<br>");
         }
         p().zeile("<div align=\"center\">");

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hilfe/testhilfe.h"
@@ -55,6 +56,18 @@ TEST(HtmlText, EscapesTheFourMarkupCharactersAndNothingElse) {
         {"", ""},
     };
     for (const auto& [text, html] : faelle) EXPECT_EQ(HtmlText(text), html) << text;
+}
+
+TEST(WebAdresse, HttpOnlyWhereTheAddressHasNoSchemeAndTheTextEscaped) {
+    const std::pair<const char*, const char*> faelle[] = {
+        {"www.ttc-nord.de", "http://www.ttc-nord.de"},
+        {"http://www.ttc-nord.de", "http://www.ttc-nord.de"},
+        {"HTTPS://ttc-nord.de/liga", "HTTPS://ttc-nord.de/liga"},
+        {"httpx.de", "http://httpx.de"},
+        {"a.de/?x=1&y=\"2\"", "http://a.de/?x=1&amp;y=&quot;2&quot;"},
+        {"javascript:alert(1)", "http://javascript:alert(1)"},
+    };
+    for (const auto& [adresse, link] : faelle) EXPECT_EQ(WebAdresse(adresse), link) << adresse;
 }
 
 TEST_F(SeiteTest, WriteGivesWindows1252WithCrLfAndReplacesTheOldContent) {
