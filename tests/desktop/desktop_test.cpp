@@ -71,6 +71,9 @@ TEST_F(Desktop, SpielsystemWarntNurBeimErstenBetretenDerBox) {
         Taste(d, Qt::Key_Backtab, Qt::ShiftModifier);
         Wegschalten();
         Aktivieren(d);
+        // A busy window manager may still be handing the focus back from the other window when
+        // the activation arrives: the user clicks once more.
+        if (!Warten([&] { return QApplication::activeWindow() == d; }, 1000)) Aktivieren(d);
         EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
         BetretenUndVerlassen(box);
         BetretenUndVerlassen(Kind(d, "QuotientBasisEdit"));
@@ -185,11 +188,17 @@ TEST_F(Desktop, DieSeiteEntstehtOhneDassDasFensterStehtBleibt) {
         stufen.push_back(wert);
         knopfAktivImLauf = knopfAktivImLauf || alles->isEnabled();
     });
-    s.antworter().Antwort(Qt::Key_Return);  // the count of the report pages: OK
-    s.antworter().Antwort(Qt::Key_Escape);  // the page is not opened
+    // The counts of the report pages and of the player pages: OK; the page is not opened.
+    s.antworter().Antwort(Qt::Key_Return);
+    s.antworter().Antwort(Qt::Key_Return);
+    s.antworter().Antwort(Qt::Key_Escape);
     Klick(alles);
-    ASSERT_TRUE(Warten([&] { return s.antworter().Anzahl() >= 2; }, 10000));
+    ASSERT_TRUE(Warten([&] { return s.antworter().Anzahl() >= 3; }, 15000));
     EXPECT_EQ(s.antworter().LetztenNehmen(), "Wollen Sie die die Datei jetzt ansehen ?");
+    const std::vector<std::string> fragen = s.antworter().Abholen();
+    ASSERT_EQ(fragen.size(), 2u);
+    for (const std::string& frage : fragen)
+        EXPECT_EQ(frage.rfind("Es werden jetzt ", 0), 0u) << frage;
     EXPECT_GT(stufen.size(), 2u) << "the bar moves while the pages are written";
     EXPECT_EQ(balken->value(), balken->maximum());
     EXPECT_FALSE(knopfAktivImLauf);

@@ -129,6 +129,8 @@ void Wegschalten() {
     fremd.activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&fremd));
     fremd.hide();
+    // Gone once the window manager has taken the activation away from it.
+    Warten([&] { return QApplication::activeWindow() != &fremd; }, 1000);
 }
 
 bool Warten(const std::function<bool()>& bedingung, int ms) {
