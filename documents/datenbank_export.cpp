@@ -149,12 +149,6 @@ bool RundeGewaehlt(Runde runde, int h) {
     return runde == Runde::Saison || static_cast<int>(runde) == h;
 }
 
-// The match's game system; a free catalogue slot reads as the first, as everywhere else.
-const Spielsystem& SystemDesSpiels(const Anwendung& a, int h, int m) {
-    const Spielsystem* s = a.katalog.system(SpielsystemDesSpiels(a.L(), h, m));
-    return s && s->belegt() ? *s : a.katalog.Systeme[0];
-}
-
 // The games a walkover credits: the larger of the winning and the minimum number of games.
 int KampflosSpiele(const Spielsystem& s) {
     const int mindest = s.Mindestspiele != 0 ? s.Mindestspiele : s.Siegpunkt;

@@ -322,29 +322,6 @@ Seite SeiteVon(const LigaDaten& liga, const SpielDaten& sp, int seite, int code)
     return s;
 }
 
-const Spielsystem& SystemDesSpiels(const Anwendung& a, int h, int m) {
-    const Spielsystem* s = a.katalog.system(SpielsystemDesSpiels(a.L(), h, m));
-    return s && s->belegt() ? *s : a.katalog.Systeme[0];
-}
-
-// The games played, and one more for every game both sides left to the pseudo-player
-// (counted twice over, for such games among the added ones), as the match report shows them.
-int GespielteSpiele(const LigaDaten& liga, const SpielDaten& sp, const Spielsystem& system) {
-    const int grenze = std::min<int>(system.AnzahlSpiele, kSpieleJeSpiel);
-    int bis = std::min(sp.SpieleHeim + sp.SpieleGast, grenze);
-    int von = 1;
-    for (int durchgang = 0; durchgang < 2; ++durchgang) {
-        int mehr = 0;
-        for (int g = von; g <= bis; ++g)
-            if (SeiteVon(liga, sp, 0, system.HeimPos[g - 1]).kampflos &&
-                SeiteVon(liga, sp, 1, system.GastPos[g - 1]).kampflos)
-                ++mehr;
-        von = bis + 1;
-        bis = std::min(bis + mehr, grenze);
-    }
-    return bis;
-}
-
 std::string EinzelSkript(const Lauf& l) {
     static constexpr int kSaetzeHeim[] = {0, 3, 3, 3, 2, 1, 0};
     static constexpr int kSaetzeGast[] = {0, 0, 1, 2, 3, 3, 3};

@@ -32,12 +32,6 @@ std::string Stuecke(std::initializer_list<std::string_view> teile) {
     return zeile;
 }
 
-// The match's game system; a free catalogue slot reads as the first, as everywhere else.
-const Spielsystem& SystemDesSpiels(const Anwendung& a, int h, int m) {
-    const Spielsystem* s = a.katalog.system(SpielsystemDesSpiels(a.L(), h, m));
-    return s && s->belegt() ? *s : a.katalog.Systeme[0];
-}
-
 bool HatSaetze(const SpielDaten& sp) { return sp.Saetze[0][0] != 0; }
 
 bool TeamAktiv(const LigaDaten& liga, int t) {
@@ -249,27 +243,6 @@ private:
         puffer_.zeile("</table>");
     }
 
-    bool DoppeltKampflos(int g) const {
-        return BesetzungVon(liga_, sp_, 0, system_.HeimPos[g - 1]).kampflos &&
-               BesetzungVon(liga_, sp_, 1, system_.GastPos[g - 1]).kampflos;
-    }
-
-    // The games played, and one more for every game both sides gave without a player:
-    // those count for nobody, so the score alone would leave real games out.
-    int SpielZeilen() const {
-        const int grenze = std::min<int>(system_.AnzahlSpiele, kSpieleJeSpiel);
-        int bis = std::min(sp_.SpieleHeim + sp_.SpieleGast, grenze);
-        int von = 1;
-        for (int durchgang = 0; durchgang < 2; ++durchgang) {
-            int mehr = 0;
-            for (int g = von; g <= bis; ++g)
-                if (DoppeltKampflos(g)) ++mehr;
-            von = bis + 1;
-            bis = std::min(bis + mehr, grenze);
-        }
-        return bis;
-    }
-
     void SpielZeile(int g, bool saetze) {
         static const char* const Ergebnisse[] = {"", "3:0", "3:1", "3:2", "2:3", "1:3", "0:3"};
         const Besetzung heim = BesetzungVon(liga_, sp_, 0, system_.HeimPos[g - 1]);
@@ -343,7 +316,7 @@ private:
             puffer_.zeile("    <td width=\"50\" class=\"TabelleTop\">Punkte</td>");
         }
         puffer_.zeile("  </tr>");
-        const int zeilen = SpielZeilen();
+        const int zeilen = GespielteSpiele(liga_, sp_, system_);
         for (int g = 1; g <= zeilen; ++g) SpielZeile(g, saetze);
         puffer_.zeile(" ");
         puffer_.zeile("</table>");

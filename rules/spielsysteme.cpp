@@ -108,4 +108,40 @@ int SpielsystemDesSpiels(const LigaDaten& liga, int h, int s) {
                                                   : liga.spiel(h, s).Spielsystem;
 }
 
+const Spielsystem& SystemDesSpiels(const Anwendung& a, int h, int s) {
+    const Spielsystem* system = a.katalog.system(SpielsystemDesSpiels(a.L(), h, s));
+    return system && system->belegt() ? *system : a.katalog.Systeme[0];
+}
+
+namespace {
+
+// A side of a game fielding the pseudo-player: the single's player or one of the pair.
+bool SeiteKampflos(const LigaDaten& liga, const SpielDaten& sp, int seite, int code) {
+    const auto pseudo = [&](int p) {
+        return p >= 1 && p <= kSpielerSlots && liga.spieler(p).kampflos();
+    };
+    if (code >= 1 && code <= 6) return pseudo(sp.Aufstellung[seite][code - 1]);
+    if (code >= 11 && code <= 13)
+        return pseudo(sp.Doppel[seite][code - 11][0]) || pseudo(sp.Doppel[seite][code - 11][1]);
+    return false;
+}
+
+}  // namespace
+
+int GespielteSpiele(const LigaDaten& liga, const SpielDaten& sp, const Spielsystem& system) {
+    const int grenze = std::min<int>(system.AnzahlSpiele, kSpieleJeSpiel);
+    int bis = std::min(sp.SpieleHeim + sp.SpieleGast, grenze);
+    int von = 1;
+    for (int durchgang = 0; durchgang < 2; ++durchgang) {
+        int mehr = 0;
+        for (int g = von; g <= bis; ++g)
+            if (SeiteKampflos(liga, sp, 0, system.HeimPos[g - 1]) &&
+                SeiteKampflos(liga, sp, 1, system.GastPos[g - 1]))
+                ++mehr;
+        von = bis + 1;
+        bis = std::min(bis + mehr, grenze);
+    }
+    return bis;
+}
+
 }  // namespace zemo

@@ -35,4 +35,12 @@ std::vector<SystemEintrag> SystemListe(const SystemKatalog& katalog);
 // The slot that governs match (h, s).
 int SpielsystemDesSpiels(const LigaDaten& liga, int h, int s);
 
+// The catalogue's system of match (h, s), without applying it; a free slot reads as the first.
+const Spielsystem& SystemDesSpiels(const Anwendung& a, int h, int s);
+
+// The games a complete match shows: as many as it has results, and one more for every game in
+// which both sides field the walkover pseudo-player (those count for nobody, so the score
+// alone would leave real games out), looked for twice, among the added games too.
+int GespielteSpiele(const LigaDaten& liga, const SpielDaten& sp, const Spielsystem& system);
+
 }  // namespace zemo
