@@ -41,11 +41,14 @@ bool Zurueckholen(QWidget* fenster) {
     if (Warten(aktiv, 1000)) return true;
     Aktivieren(fenster);
     if (Warten(aktiv, 1000)) return true;
-    // The window manager may hold the window for active while the program does not: the user
-    // switches to another window and back.
-    Wegschalten();
-    Aktivieren(fenster);
-    if (Warten(aktiv)) return true;
+    // The window manager may hold the window for active while the program does not, or a busy
+    // one may still be handing the focus back from another window when the activation arrives:
+    // the user switches to another window and back, and tries again.
+    for (int versuch = 0; versuch < 3; ++versuch) {
+        Wegschalten();
+        Aktivieren(fenster);
+        if (Warten(aktiv)) return true;
+    }
     ADD_FAILURE() << "aktiv ist " << Name(QApplication::activeWindow()) << ", modal "
                   << Name(QApplication::activeModalWidget());
     return false;

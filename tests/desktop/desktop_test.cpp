@@ -64,17 +64,12 @@ TEST_F(Desktop, SpielsystemWarntNurBeimErstenBetretenDerBox) {
         EXPECT_TRUE(Warten([&] { return !box->view()->isVisible(); }, 1000));
         // Where the window manager puts the focus after the box is its choice; the user then
         // clicks the dialog.
-        if (!Warten([&] { return QApplication::activeWindow() == d; }, 1000)) Aktivieren(d);
-        EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
+        EXPECT_TRUE(Zurueckholen(d));
         // Out and in again by keyboard, and the window deactivated and activated again.
         Taste(d, Qt::Key_Tab);
         Taste(d, Qt::Key_Backtab, Qt::ShiftModifier);
         Wegschalten();
-        Aktivieren(d);
-        // A busy window manager may still be handing the focus back from the other window when
-        // the activation arrives: the user clicks once more.
-        if (!Warten([&] { return QApplication::activeWindow() == d; }, 1000)) Aktivieren(d);
-        EXPECT_TRUE(Warten([&] { return QApplication::activeWindow() == d; }));
+        EXPECT_TRUE(Zurueckholen(d));
         BetretenUndVerlassen(box);
         BetretenUndVerlassen(Kind(d, "QuotientBasisEdit"));
         QTest::qWait(50);

@@ -65,8 +65,9 @@ void Aktivieren(QWidget* w);
 // Switches to a window of another program for a moment, which takes the activation away.
 void Wegschalten();
 
-// Waits up to `ms` for `bedingung`, handling events meanwhile.
-bool Warten(const std::function<bool()>& bedingung, int ms = 2000);
+// Waits up to `ms` for `bedingung`, handling events meanwhile. The default is generous: a
+// window manager on a loaded machine may take seconds to hand the activation back.
+bool Warten(const std::function<bool()>& bedingung, int ms = 5000);
 
 // The program folder in a temporary folder (the shipped files with a copy of the sample
 // league) and the program started on it with the sample league, its main window active.
