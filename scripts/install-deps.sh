@@ -25,6 +25,10 @@ pakete=(
     python3-pyftpdlib python3-openssl python3-aiosmtpd
     # the programs that read the data exports back: MariaDB, xmllint, sqlite3, openpyxl
     mariadb-server libxml2-utils sqlite3 python3-openpyxl
+    # the online synchronisation: SOAP messages and zip archives
+    libpugixml-dev libzip-dev
+    # printable documents: PDF with cairo and pango; the programs that read them back
+    libcairo2-dev libpango1.0-dev poppler-utils libreoffice-writer-nogui python3-docx
 )
 
 fehlend=()
