@@ -83,6 +83,21 @@ void BM_SeiteErzeugen(benchmark::State& state) {
 }
 BENCHMARK(BM_SeiteErzeugen)->Unit(benchmark::kMillisecond);
 
+// The site written where none is yet, as the copy below writes its folder: the measure for
+// "at most twice a copy".
+void BM_SeiteNeuErzeugen(benchmark::State& state) {
+    Seite& s = DieSeite();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(s.Ordner());
+        state.ResumeTiming();
+        const std::optional<fs::path> index = s.Erzeugen();
+        if (!index) state.SkipWithError("keine Seite erzeugt");
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_SeiteNeuErzeugen)->Unit(benchmark::kMillisecond);
+
 // The same site folder copied file by file, the floor a writer of these bytes can reach.
 void BM_SeiteKopieren(benchmark::State& state) {
     Seite& s = DieSeite();
