@@ -81,6 +81,13 @@ void IniDatei::setzen(std::string_view abschnitt, std::string_view schluessel,
     a->eintraege.push_back({std::string(schluessel), std::string(wert)});
 }
 
+void IniDatei::entfernen(std::string_view abschnitt, std::string_view schluessel) {
+    Abschnitt* a = finden(abschnitt);
+    if (!a) return;
+    std::erase_if(a->eintraege,
+                  [&](const Eintrag& e) { return GleichOhneFall(e.schluessel, schluessel); });
+}
+
 std::string IniDatei::text() const {
     std::string t;
     for (const auto& a : abschnitte_) {

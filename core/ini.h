@@ -20,6 +20,9 @@ public:
     std::optional<std::string> wert(std::string_view abschnitt, std::string_view schluessel) const;
     void setzen(std::string_view abschnitt, std::string_view schluessel, std::string_view wert);
 
+    // Drops the key from the section; nothing happens when it is not there.
+    void entfernen(std::string_view abschnitt, std::string_view schluessel);
+
     std::string text() const;  // CR LF line ends
     // Written whole through a temporary file, so a failed write leaves the old file intact.
     bool Schreiben(const std::filesystem::path& datei) const;

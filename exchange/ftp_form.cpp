@@ -10,7 +10,7 @@ namespace zemo {
 
 namespace fs = std::filesystem;
 
-FtpForm::FtpForm(Anwendung& a, Schluesselbund& schluesselbund, FtpHintergrund& hintergrund)
+FtpForm::FtpForm(Anwendung& a, Schluesselbund& schluesselbund, Hintergrund& hintergrund)
     : a_(a), schluesselbund_(schluesselbund), hintergrund_(hintergrund) {
     einstellungen_ = FtpEinstellungenLaden(Datei(), a_.benutzer);
     ProfilNamenSetzen();

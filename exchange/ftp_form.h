@@ -1,7 +1,7 @@
 #pragma once
 // The FTP dialog "FTP-Transfer für HTML-Dateien": the login data of ten profiles, the server
 // folder with "<..>", the log, and the upload and deletion with their progress. The network
-// work runs through a FtpHintergrund, in the window off its thread, so that "Transfer
+// work runs through a Hintergrund, in the window off its thread, so that "Transfer
 // abbrechen" can be pressed while files are sent.
 
 #include <atomic>
@@ -11,29 +11,13 @@
 #include <vector>
 
 #include "core/anwendung.h"
+#include "core/hintergrund.h"
 #include "core/schluesselbund.h"
 #include "core/steuerelemente.h"
 #include "exchange/ftp_client.h"
 #include "exchange/ftp_einstellungen.h"
 
 namespace zemo {
-
-class FtpHintergrund {
-public:
-    virtual ~FtpHintergrund() = default;
-    // `arbeit` may run on another thread and touches only the connection and the log;
-    // `danach` runs where the dialog lives, once `arbeit` is done.
-    virtual void Starten(std::function<void()> arbeit, std::function<void()> danach) = 0;
-};
-
-// Both at once, one after the other: for the command line and the tests.
-class FtpSofort final : public FtpHintergrund {
-public:
-    void Starten(std::function<void()> arbeit, std::function<void()> danach) override {
-        arbeit();
-        danach();
-    }
-};
 
 // A line of the server folder list.
 struct FtpZeile {
@@ -43,7 +27,7 @@ struct FtpZeile {
 
 class FtpForm {
 public:
-    FtpForm(Anwendung& a, Schluesselbund& schluesselbund, FtpHintergrund& hintergrund);
+    FtpForm(Anwendung& a, Schluesselbund& schluesselbund, Hintergrund& hintergrund);
 
     static constexpr const char* kTitel = "FTP-Transfer für HTML-Dateien";
     static constexpr const char* kLaeuft = ".. der Datentransfer läuft ..";
@@ -117,7 +101,7 @@ private:
 
     Anwendung& a_;
     Schluesselbund& schluesselbund_;
-    FtpHintergrund& hintergrund_;
+    Hintergrund& hintergrund_;
     FtpEinstellungen einstellungen_;
     int profil_ = 0;
     FtpVerbindung verbindung_;

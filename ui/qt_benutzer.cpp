@@ -9,9 +9,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
 #include <QUrl>
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 
 namespace zemo {
 
@@ -90,6 +92,31 @@ QMessageBox::Icon Symbol(MeldungsArt art) {
 
 }  // namespace
 
+namespace {
+
+// Logic that runs off the window's thread (a network call in the background) talks to the
+// user through this port as well: the call is handed to the window's thread, which shows the
+// box, and the caller waits there for the answer. The window's thread must not wait for the
+// caller meanwhile.
+bool ImFensterFaden() {
+    const QCoreApplication* app = QCoreApplication::instance();
+    return app == nullptr || QThread::currentThread() == app->thread();
+}
+
+template <class F>
+auto Weiterreichen(F f) -> decltype(f()) {
+    if constexpr (std::is_void_v<decltype(f())>) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), f, Qt::BlockingQueuedConnection);
+    } else {
+        decltype(f()) ergebnis{};
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { ergebnis = f(); }, Qt::BlockingQueuedConnection);
+        return ergebnis;
+    }
+}
+
+}  // namespace
+
 void QtBenutzer::Meldung(std::string_view text) { Zeigen(Symbol(MeldungsArt::Meldung), text); }
 void QtBenutzer::Information(std::string_view text) {
     Zeigen(Symbol(MeldungsArt::Information), text);
@@ -98,6 +125,7 @@ void QtBenutzer::Warnung(std::string_view text) { Zeigen(Symbol(MeldungsArt::War
 void QtBenutzer::Fehler(std::string_view text) { Zeigen(Symbol(MeldungsArt::Fehler), text); }
 
 void QtBenutzer::Zeigen(QMessageBox::Icon symbol, std::string_view text) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { Zeigen(symbol, text); });
     if (unbeaufsichtigt_) {
         std::fprintf(stderr, "%s\n", Anzeigetext(text).toLocal8Bit().constData());
         return;
@@ -109,6 +137,7 @@ void QtBenutzer::Zeigen(QMessageBox::Icon symbol, std::string_view text) {
 }
 
 Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return Frage(text, knoepfe, art); });
     if (unbeaufsichtigt_) {
         std::fprintf(stderr, "%s -> Nein\n", Anzeigetext(text).toLocal8Bit().constData());
         return knoepfe == Knoepfe::OkAbbrechen || knoepfe == Knoepfe::JaAbbrechen
@@ -156,6 +185,7 @@ Antwort QtBenutzer::Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt ar
 
 std::optional<std::filesystem::path> QtBenutzer::DateiOeffnen(const std::filesystem::path& start,
                                                               std::string_view filter) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return DateiOeffnen(start, filter); });
     // The masks in every letter case are for the chooser; the user reads the descriptions.
     const QString datei = QFileDialog::getOpenFileName(
         Fenster(), QStringLiteral("Öffnen"), QString::fromStdString(start.string()),
@@ -166,6 +196,7 @@ std::optional<std::filesystem::path> QtBenutzer::DateiOeffnen(const std::filesys
 
 std::optional<std::filesystem::path> QtBenutzer::DateiSpeichern(
     const std::filesystem::path& vorschlag, std::string_view filter) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return DateiSpeichern(vorschlag, filter); });
     const QString datei = QFileDialog::getSaveFileName(
         Fenster(), QStringLiteral("Speichern unter"), QString::fromStdString(vorschlag.string()),
         DateiFilter(filter), nullptr, QFileDialog::HideNameFilterDetails);
@@ -174,6 +205,7 @@ std::optional<std::filesystem::path> QtBenutzer::DateiSpeichern(
 }
 
 std::optional<std::filesystem::path> QtBenutzer::OrdnerWaehlen(const std::filesystem::path& start) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return OrdnerWaehlen(start); });
     const QString ordner = QFileDialog::getExistingDirectory(
         Fenster(), QStringLiteral("Verzeichnis wählen"), QString::fromStdString(start.string()));
     if (ordner.isEmpty()) return std::nullopt;
@@ -181,6 +213,7 @@ std::optional<std::filesystem::path> QtBenutzer::OrdnerWaehlen(const std::filesy
 }
 
 bool QtBenutzer::Oeffnen(std::string_view ziel) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return Oeffnen(ziel); });
     const QString s = QString::fromUtf8(ziel.data(), qsizetype(ziel.size()));
     const QUrl url =
         s.contains("://") || s.startsWith("mailto:") ? QUrl(s) : QUrl::fromLocalFile(s);
@@ -188,14 +221,17 @@ bool QtBenutzer::Oeffnen(std::string_view ziel) {
 }
 
 void QtBenutzer::ZwischenablageSetzen(std::string_view text) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { ZwischenablageSetzen(text); });
     QGuiApplication::clipboard()->setText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 std::string QtBenutzer::Zwischenablage() {
+    if (!ImFensterFaden()) return Weiterreichen([&] { return Zwischenablage(); });
     return QGuiApplication::clipboard()->text().toStdString();
 }
 
 void QtBenutzer::Beschaeftigt(bool an) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { Beschaeftigt(an); });
     if (an)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
@@ -203,6 +239,7 @@ void QtBenutzer::Beschaeftigt(bool an) {
 }
 
 void QtBenutzer::Fortschritt(int position, int maximum) {
+    if (!ImFensterFaden()) return Weiterreichen([&] { Fortschritt(position, maximum); });
     if (balken_) {
         balken_->setRange(0, std::max(maximum, 1));
         balken_->setValue(std::clamp(position, 0, std::max(maximum, 1)));

@@ -1,6 +1,7 @@
 #pragma once
 // The user port on the desktop: message boxes with German buttons, file and folder choosers,
-// the desktop's handler for files and addresses, the clipboard, the busy cursor.
+// the desktop's handler for files and addresses, the clipboard, the busy cursor. Called from
+// another thread, a call waits there while the window's thread carries it out.
 
 #include <QMessageBox>
 #include <QPointer>

@@ -15,6 +15,8 @@
 #include "ui/t_grunddaten.h"
 #include "ui/t_internet_form.h"
 #include "ui/t_mail_form.h"
+#include "ui/t_ranora2_admin_form.h"
+#include "ui/t_ranora_form.h"
 #include "ui/t_statistik1.h"
 #include "ui/t_team.h"
 #include "ui/t_verwaltung.h"
@@ -114,7 +116,7 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         steuerung_.MausUeberAbgleich();
         Aktualisieren();
     });
-    connect(abgleich_, &Bild::geklickt, this, [this] { InternetOeffnen(); });
+    connect(abgleich_, &Bild::geklickt, this, [this] { AbgleichOeffnen(this); });
 
     auto* sperre = new KlickLabel(this);
     sperre->klick = [this] { steuerung_.SperrLabelClick(); };
@@ -159,12 +161,12 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         {"Supportanfrage",
          [this] {
              steuerung_.SupportClick();
-             MailOeffnen();
+             MailOeffnen(this);
          }},
         {"Fehler melden",
          [this] {
              steuerung_.FehlerMeldenClick();
-             MailOeffnen();
+             MailOeffnen(this);
          }},
         {"Update suchen", [this] { steuerung_.UpdateClick(); }},
     };
@@ -196,6 +198,8 @@ TMain::TMain(Anwendung& a) : a_(a), steuerung_(a) {
         verwaltung_->reject();
         close();
     });
+    connect(verwaltung_, &TVerwaltung::internetGewuenscht, this,
+            [this] { InternetOeffnen(verwaltung_); });
     connect(verwaltung_, &TVerwaltung::creditsGewuenscht, this, [this] {
         TProgrammInfo c(verwaltung_);
         c.exec();
@@ -258,32 +262,45 @@ void TMain::BereichOeffnen(Bereich b) {
     }
 }
 
-void TMain::MailOeffnen() {
-    auto* dialog = new TMailForm(a_, static_cast<MailModus>(steuerung_.MailModus), this);
+void TMain::MailOeffnen(QWidget* eltern) {
+    auto* dialog = new TMailForm(a_, static_cast<MailModus>(steuerung_.MailModus), eltern);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->open();
     steuerung_.AllesVerbergen();
     Aktualisieren();
 }
 
-// The chooser of the internet functions stands where the synchronisation will: the mails
-// are reached from it, and so is the synchronisation once it exists.
-void TMain::InternetOeffnen() {
-    auto* dialog = new TInternetForm(a_, this);
+// The synchronisation with the online service, behind the synchronisation picture.
+void TMain::AbgleichOeffnen(QWidget* eltern) {
+    auto* abgleich = new TRanoraForm(a_, DesktopSchluesselbund(), eltern);
+    abgleich->setAttribute(Qt::WA_DeleteOnClose);
+    // The synchronisation shows or hides the online lock.
+    connect(abgleich, &QDialog::finished, this, [this] { Aktualisieren(); });
+    abgleich->open();
+}
+
+// The chooser of the internet functions, from the file management: the synchronisation, the
+// administration page, the FTP upload and the mails.
+void TMain::InternetOeffnen(QWidget* eltern) {
+    auto* dialog = new TInternetForm(a_, eltern);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &TInternetForm::gewaehlt, this, [this](InternetZiel ziel) {
+    connect(dialog, &TInternetForm::gewaehlt, this, [this, eltern](InternetZiel ziel) {
         if (ziel == InternetZiel::Support || ziel == InternetZiel::Fehler) {
             if (ziel == InternetZiel::Support)
                 steuerung_.SupportClick();
             else
                 steuerung_.FehlerMeldenClick();
-            MailOeffnen();
+            MailOeffnen(eltern);
         } else if (ziel == InternetZiel::Ftp) {
-            auto* ftp = new TFtpForm(a_, DesktopSchluesselbund(), this);
+            auto* ftp = new TFtpForm(a_, DesktopSchluesselbund(), eltern);
             ftp->setAttribute(Qt::WA_DeleteOnClose);
             ftp->open();
-        } else {
-            NichtVerfuegbar(a_);
+        } else if (ziel == InternetZiel::Abgleich) {
+            AbgleichOeffnen(eltern);
+        } else if (ziel == InternetZiel::Administration) {
+            auto* admin = new TRanora2AdminForm(a_, eltern);
+            admin->setAttribute(Qt::WA_DeleteOnClose);
+            admin->open();
         }
     });
     dialog->open();

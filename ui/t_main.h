@@ -39,8 +39,11 @@ protected:
 private:
     void BereichOeffnen(Bereich b);
     void VerwaltungOeffnen(bool beimStart);
-    void MailOeffnen();  // in the mode the menu has set
-    void InternetOeffnen();
+    // Each over `eltern`, which waits until it closes: the main window, or the file management
+    // when the internet chooser was opened from there.
+    void MailOeffnen(QWidget* eltern);  // in the mode the menu has set
+    void InternetOeffnen(QWidget* eltern);
+    void AbgleichOeffnen(QWidget* eltern);
     void Platzieren();
 
     Anwendung& a_;

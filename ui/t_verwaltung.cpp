@@ -37,13 +37,14 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
     Backup_ = Knopf("Backup", "Backup");
     auto* uebergreifend = Knopf("Staffeluebergreifend", "Staffelübergreifend");
     auto* ftp = Knopf("FTP", "FTP-Datei-Upload");
+    auto* internet = Knopf("Internet", "Internet-Funktionen");
     auto* ttvn = Knopf("TTVNExport", "TTVN Export");
     auto* credits = Knopf("Credits", "Credits");
     auto* einstellungen = Knopf("Einstellungen", "Einstellungen");
     auto* beenden = Knopf("Beenden", "ZEMO beenden");
-    QPushButton* reihe[] = {neu, laden, Speichern_, Backup_,       uebergreifend,
-                            ftp, ttvn,  credits,    einstellungen, beenden};
-    for (int i = 0; i < 10; ++i) raster->addWidget(reihe[i], i / 2, i % 2);
+    QPushButton* reihe[] = {neu,      laden, Speichern_, Backup_,       uebergreifend, ftp,
+                            internet, ttvn,  credits,    einstellungen, beenden};
+    for (int i = 0; i < 11; ++i) raster->addWidget(reihe[i], i / 2, i % 2);
     spalte->addLayout(raster);
     ZurueckBild* zurueck = nullptr;
     Zurueck_ = ZurueckLeiste(zurueck, this);
@@ -103,6 +104,7 @@ TVerwaltung::TVerwaltung(Anwendung& a, QWidget* eltern) : QDialog(eltern), a_(a)
         t->open();
     });
     connect(credits, &QPushButton::clicked, this, [this] { emit creditsGewuenscht(); });
+    connect(internet, &QPushButton::clicked, this, [this] { emit internetGewuenscht(); });
     connect(beenden, &QPushButton::clicked, this, [this] { emit beendenGewuenscht(); });
     connect(zurueck, &Bild::geklickt, this, &QDialog::accept);
 }

@@ -23,6 +23,7 @@ signals:
     void ligaGewechselt();     // a load was tried: the league in memory may be another now
     void beendenGewuenscht();  // "ZEMO beenden"
     void creditsGewuenscht();
+    void internetGewuenscht();  // the chooser of the internet functions
 
 protected:
     void done(int ergebnis) override;

@@ -80,7 +80,7 @@ TEST(FtpEinstellungen, FehlendeKaputteUndUnschreibbareDateien) {
 TEST(FtpEinstellungen, DasPasswortLiegtImSchluesselbundNieInDerDatei) {
     Umgebung u;
     SpeicherSchluesselbund bund;
-    FtpSofort sofort;
+    SofortHintergrund sofort;
     const fs::path datei = u.a().pfade.Pfad_Files / "FTPSetting.FTP";
     {
         FtpForm f(u.a(), bund, sofort);

@@ -23,7 +23,7 @@ using test::Umgebung;
 
 struct Dialog {
     explicit Dialog(Umgebung& u, Schluesselbund& s) : form(u.a(), s, sofort) {}
-    FtpSofort sofort;
+    SofortHintergrund sofort;
     FtpForm form;
 
     void Ausfuellen(const FtpTestServer& server, const fs::path& daten,

@@ -1,7 +1,7 @@
 // Writes the seed inputs of the fuzz targets: zemo_fuzz_korpus <korpus folder>.
 // League files: a new league, a filled one with text leftovers and damaged lengths, a cut one,
 // one without season and two of older generations. Catalogues: a usual one, one outside every
-// limit, a short and a long file.
+// limit, a short and a long file. Replies of the results service and its archives.
 
 #include <cstring>
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
 #include "core/zahlen.h"
+#include "exchange/ranora_archiv.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -139,5 +140,47 @@ int main(int argc, char** argv) {
     Schreiben(kat / "ausserhalb_der_grenzen", Katalog(true));
     Schreiben(kat / "zu_kurz", Katalog(false).substr(0, 1839));
     Schreiben(kat / "laenger", Katalog(false) + std::string(160, '\x5A'));
+
+    // Replies of the results service: SOAP bodies with a return value or a fault, and the
+    // return values alone (group list, login with none, one and a broken number of divisions).
+    const fs::path ranora = korpus / "fuzz_ranora_antwort";
+    const auto soap = [](const std::string& inhalt) {
+        return "<?xml version=\"1.0\" encoding=\"utf-8\"?><SOAP-ENV:Envelope "
+               "xmlns:SOAP-ENV=\"http://schemas.xmlsoap.org/soap/envelope/\"><SOAP-ENV:Body>" +
+               inhalt + "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
+    };
+    const std::string staffel =
+        "#*#Bezirksliga Nord#*#Bezirksliga Nord#*#100#*#4711#*#"
+        "01.03.2026 18:00:00#*#28.02.2026 09:00:00";
+    Schreiben(ranora / "gruppen", "#Bezirk Nord#Kreis S&uuml;d#Rest");
+    Schreiben(ranora / "anmeldung_ohne_staffel", "#*#17");
+    Schreiben(ranora / "anmeldung_zwei_staffeln", "#*#17" + staffel + staffel);
+    Schreiben(ranora / "anmeldung_13_items", "#*#17" + staffel + staffel + "#*#x");
+    Schreiben(ranora / "soap_anmeldung",
+              soap("<NS1:CheckLogInResponse xmlns:NS1=\"urn:ServerInfoIntf-IServerInfo\">"
+                   "<return xsi:type=\"xsd:string\">#*#17" +
+                   staffel + "</return></NS1:CheckLogInResponse>"));
+    Schreiben(ranora / "soap_gruppen",
+              soap("<NS1:GetAllGroupsResponse><return><![CDATA[#A#B&C#]]></return>"
+                   "</NS1:GetAllGroupsResponse>"));
+    Schreiben(ranora / "soap_fehler",
+              soap("<SOAP-ENV:Fault><faultcode>SOAP-ENV:Server</faultcode><faultstring>"
+                   "Zugriff verweigert &lt;Token&gt;</faultstring></SOAP-ENV:Fault>"));
+
+    // Archives of the results service: the two entries of a league, full size and tiny.
+    const fs::path archive = korpus / "fuzz_ranora_archiv";
+    fs::create_directories(archive);
+    const auto archiv = [&](const std::string& name, const std::string& lga,
+                            const std::string& ssy) {
+        const fs::path lgaDatei = archive / "Liga.Lga";
+        const fs::path ssyDatei = archive / "Liga.ssy";
+        Schreiben(lgaDatei, lga);
+        Schreiben(ssyDatei, ssy);
+        RanoraPacken(archive / name, lgaDatei, ssyDatei);
+        fs::remove(lgaDatei);
+        fs::remove(ssyDatei);
+    };
+    archiv("liga", NeueLiga(), Katalog(false));
+    archiv("klein", "L", "S");
     return 0;
 }

@@ -17,6 +17,8 @@
 #include "ui/t_internet_form.h"
 #include "ui/t_mail_form.h"
 #include "ui/t_main.h"
+#include "ui/t_ranora_form.h"
+#include "ui/t_verwaltung.h"
 
 namespace zemo {
 namespace {
@@ -105,11 +107,13 @@ TEST(TMailForm, EinAbgewiesenerVersandLaesstDenDialogMitAllemOffen) {
     EXPECT_EQ(Kind<QLineEdit>(&mail, "Name")->text(), QStringLiteral("Eva Beispiel"));
 }
 
-TEST(TInternetForm, DerAbgleichsknopfOeffnetDieAuswahlUndSieDieMail) {
+TEST(TInternetForm, DieVerwaltungOeffnetDieAuswahlUndSieDieMail) {
     Umgebung u;
     TMain haupt(u.a());
     haupt.show();
-    Klick(Kind<Bild>(&haupt, "Abgleich"));
+    auto* verwaltung = haupt.findChild<TVerwaltung*>();
+    ASSERT_NE(verwaltung, nullptr);
+    Klick(Kind(verwaltung, "Internet"));
     auto* auswahl = haupt.findChild<TInternetForm*>();
     ASSERT_NE(auswahl, nullptr);
     EXPECT_TRUE(auswahl->isVisible());
@@ -124,6 +128,18 @@ TEST(TInternetForm, DerAbgleichsknopfOeffnetDieAuswahlUndSieDieMail) {
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->steuerung().Modus, MailModus::Fehler);
     mail->reject();
+}
+
+TEST(TRanoraForm, DasAbgleichsbildOeffnetDenAbgleich) {
+    Umgebung u;
+    TMain haupt(u.a());
+    haupt.show();
+    Klick(Kind<Bild>(&haupt, "Abgleich"));
+    auto* abgleich = haupt.findChild<TRanoraForm*>();
+    ASSERT_NE(abgleich, nullptr);
+    EXPECT_TRUE(abgleich->isVisible());
+    EXPECT_EQ(haupt.findChild<TInternetForm*>(), nullptr);
+    abgleich->reject();
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#pragma once
+// The stand-in of the online results service (tools/ranora-dienst) on a free loopback port for
+// the length of a test, with a data folder of its own, stopped again when the object goes.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "exchange/ranora_dienst.h"
+#include "hilfe/testhilfe.h"
+
+extern char** environ;
+
+namespace zemo::test {
+
+class RanoraDienstProzess {
+public:
+    // `dienstJson`: the service's state (groups, users, divisions); `verzoegerung` seconds
+    // before every reply; `mehr` further options of the stand-in ("--mitten-abbrechen").
+    explicit RanoraDienstProzess(const std::string& dienstJson, double verzoegerung = 0,
+                                 const std::vector<std::string>& mehr = {}) {
+        std::filesystem::create_directories(daten());
+        DateiSchreiben(daten() / "dienst.json", dienstJson);
+        const std::string skript =
+            (std::filesystem::path(ZEMO_TESTDATEN).parent_path().parent_path() / "tools" /
+             "ranora-dienst")
+                .string();
+        std::vector<std::string> worte = {"/usr/bin/python3", skript,
+                                          "--port",           "0",
+                                          "--daten",          daten().string(),
+                                          "--portdatei",      (ordner_ / "port").string(),
+                                          "--verzoegerung",   std::to_string(verzoegerung)};
+        worte.insert(worte.end(), mehr.begin(), mehr.end());
+        std::vector<char*> argv;
+        for (std::string& w : worte) argv.push_back(w.data());
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+            throw std::runtime_error("python3 startet nicht");
+        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!std::filesystem::exists(ordner_ / "port")) {
+            int status = 0;
+            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+                pid_ = 0;
+                throw std::runtime_error("der Dienst endete beim Start");
+            }
+            if (std::chrono::steady_clock::now() > bis) throw std::runtime_error("kein Port");
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        port_ = std::stoi(DateiInhalt(ordner_ / "port"));
+    }
+    ~RanoraDienstProzess() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    RanoraDienstProzess(const RanoraDienstProzess&) = delete;
+    RanoraDienstProzess& operator=(const RanoraDienstProzess&) = delete;
+
+    std::filesystem::path daten() const { return ordner_ / "daten"; }
+    int port() const { return port_; }
+    RanoraAdressen Adressen() const {
+        return RanoraAdressenAusDienst("http://127.0.0.1:" + std::to_string(port_),
+                                       "zemoabgleichlinx");
+    }
+
+private:
+    TempOrdner ordner_;
+    pid_t pid_ = 0;
+    int port_ = 0;
+};
+
+}  // namespace zemo::test
