@@ -45,7 +45,8 @@ test-san: deps
 	CC=clang CXX=clang++ cmake -S . -B $(SAN_BUILD) -G Ninja -DZEMO_GUI=OFF -DZEMO_SANITIZE=ON \
 		-DZEMO_FUZZ=ON -DZEMO_BENCH=OFF -DZEMO_WERROR=ON
 	cmake --build $(SAN_BUILD) -j $(JOBS)
-	ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 900 -L 'logik|fuzz'
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp \
+		ctest --test-dir $(SAN_BUILD) -j $(JOBS) --output-on-failure --timeout 900 -L 'logik|fuzz'
 
 bench: build
 	$(BUILD)/bench/zemo_bench

@@ -48,6 +48,9 @@ std::vector<Befehl> HtmlBefehle();
 std::vector<Befehl> FrameworkBefehle();
 std::vector<Befehl> HochladenBefehle();
 std::vector<Befehl> ExportBefehle();
+std::vector<Befehl> AbgleichBefehle();
+std::vector<Befehl> PdfBefehle();
+std::vector<Befehl> DokumentBefehle();
 
 // Loads a league file as the program does; false (with the message shown) when it is none.
 bool Laden(Anwendung& a, const std::filesystem::path& datei, bool mitMeldung);

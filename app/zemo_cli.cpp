@@ -57,8 +57,9 @@ const std::vector<Option> kAllgemein = {{"programm", true}, {"ja", false}};
 
 std::vector<Befehl> AlleBefehle() {
     std::vector<Befehl> alle = LigaBefehle();
-    for (auto familie : {PlanBefehle, ErgebnisBefehle, StatistikBefehle, HtmlBefehle,
-                         FrameworkBefehle, HochladenBefehle, ExportBefehle})
+    for (auto familie :
+         {PlanBefehle, ErgebnisBefehle, StatistikBefehle, HtmlBefehle, FrameworkBefehle,
+          HochladenBefehle, ExportBefehle, PdfBefehle, DokumentBefehle, AbgleichBefehle})
         for (Befehl& b : familie()) alle.push_back(std::move(b));
     return alle;
 }

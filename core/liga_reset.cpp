@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <system_error>
 
+#include "core/briefkopf_vorgaben.h"
 #include "core/zahlen.h"
 
 namespace zemo {
@@ -37,18 +38,6 @@ void TeamReset(TeamDaten& t) {
     for (auto& k : t.SperrKenn) k.leeren();
     std::memset(t.AufstellungAktiv, 0, sizeof t.AufstellungAktiv);
 }
-
-struct KopfVorgabe {
-    int links, oben, breite, schrift, ausrichtung;
-    int fett;  // -1: kept
-};
-// The standard letterhead; element 12 (the logo) only gets its place and is hidden.
-constexpr KopfVorgabe kPDFKopf[11] = {
-    {50, 30, 500, 20, 1, 1},   {50, 50, 500, 16, 1, 1},   {60, 70, 200, 11, 0, 1},
-    {60, 82, 200, 11, 0, -1},  {60, 94, 200, 11, 0, -1},  {200, 70, 150, 11, 0, -1},
-    {200, 82, 150, 11, 0, -1}, {200, 94, 150, 11, 0, -1}, {350, 70, 300, 11, 0, -1},
-    {350, 82, 300, 11, 0, -1}, {350, 94, 300, 11, 0, -1},
-};
 
 constexpr std::int32_t kFarben[5] = {14350557, 13889007, 14872559, 14803440, 14540270};
 
@@ -122,20 +111,7 @@ void EinstellungenReset(LigaEinstellungen& e, const Pfade& pfade, double heute) 
     static constexpr const char* kTitel[kAnschriften] = {
         "Mannschaftsführer", "Halle", "Abteilungsleiter", "", "", ""};
     for (int a = 0; a < kAnschriften; ++a) e.AnschriftTitel[a].set(kTitel[a]);
-    e.PDFKopfIndividuell = 0;
-    for (int i = 0; i < 11; ++i) {
-        PDFKopfElement& k = e.PDFKopf[i];
-        k.Links.set(kPDFKopf[i].links);
-        k.Oben.set(kPDFKopf[i].oben);
-        k.Breite.set(kPDFKopf[i].breite);
-        k.Schriftgroesse = u8(kPDFKopf[i].schrift);
-        k.Ausrichtung = u8(kPDFKopf[i].ausrichtung);
-        if (kPDFKopf[i].fett >= 0) k.Fett = u8(kPDFKopf[i].fett);
-    }
-    e.PDFKopf[11].Links.set(450);
-    e.PDFKopf[11].Oben.set(15);
-    e.PDFKopf[11].Sichtbar = 0;
-    e.PDFLogo.leeren();
+    BriefkopfVorgaben(e);
     // 10
     for (auto& f : e.Feiertage) {
         f.Typ = 0;

@@ -10,6 +10,7 @@
 #include "html/bezeichnungen.h"
 #include "html/seite.h"
 #include "html/spielplan_seiten.h"
+#include "stats/kreuz_gitter.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -50,110 +51,6 @@ bool Gewaehlt(const LigaEinstellungen& e, KreuzArt art) {
     return false;
 }
 
-struct Treffer {
-    int h = 0, m = 0;  // h 0: no match
-};
-
-// A match seen from one of its teams; a walkover shows W games for the side it was not
-// against.
-struct Sicht {
-    bool gespielt = false;
-    bool kampflos = false;
-    int eigen = 0, gegner = 0;
-    bool sieg = false, remis = false, niederlage = false;
-};
-
-Sicht SichtVon(const SpielDaten& sp, int t, int w) {
-    Sicht s;
-    const bool heim = sp.HeimTeam == t;
-    if (sp.Kampflos >= 1 && sp.Kampflos <= 3) {
-        const bool gegenMich = sp.Kampflos == 3 || sp.Kampflos == (heim ? 1 : 2);
-        const bool gegenIhn = sp.Kampflos == 3 || sp.Kampflos == (heim ? 2 : 1);
-        s.gespielt = s.kampflos = true;
-        s.eigen = gegenMich ? 0 : w;
-        s.gegner = gegenIhn ? 0 : w;
-        s.niederlage = gegenMich;
-        s.sieg = !gegenMich;
-        return s;
-    }
-    if (sp.Status != 0 && sp.Status != 5) return s;
-    s.gespielt = true;
-    s.eigen = heim ? sp.SpieleHeim : sp.SpieleGast;
-    s.gegner = heim ? sp.SpieleGast : sp.SpieleHeim;
-    s.sieg = s.eigen > s.gegner;
-    s.niederlage = s.eigen < s.gegner;
-    s.remis = s.eigen == s.gegner && s.eigen + s.gegner > 0;
-    return s;
-}
-
-// Games and points of a row or a column, a win counted 2 and a draw 1.
-struct Summe {
-    long long eigen = 0, gegner = 0, plus = 0, minus = 0;
-    void dazu(const Sicht& s) {
-        if (!s.gespielt) return;
-        eigen += s.eigen;
-        gegner += s.gegner;
-        plus += s.sieg ? 2 : s.remis ? 1 : 0;
-        minus += s.niederlage ? 2 : s.remis ? 1 : 0;
-    }
-};
-
-bool Gegeneinander(const SpielDaten& sp, int a, int b) {
-    return (sp.HeimTeam == a && sp.GastTeam == b) || (sp.HeimTeam == b && sp.GastTeam == a);
-}
-
-// The grid of one page: the teams in table order and the match of every cell.
-class Kreuz {
-public:
-    Kreuz(const LigaDaten& liga, std::vector<int> teams, KreuzArt art)
-        : liga_(liga), teams_(std::move(teams)) {
-        const std::size_t n = teams_.size();
-        zellen_.assign(n, std::vector<Treffer>(n));
-        const double jahreswechsel = DatumWert(liga.Einstellungen.Saison.get() + 1, 1, 1);
-        for (std::size_t i = 0; i < n; ++i)
-            for (std::size_t j = 0; j < n; ++j) {
-                if (i == j) continue;
-                zellen_[i][j] = art == KreuzArt::HinRueck
-                                    ? Begegnung(teams_[i], teams_[j], j > i, jahreswechsel)
-                                    : HeimSpiel(teams_[i], teams_[j]);
-            }
-    }
-
-    int anzahl() const { return static_cast<int>(teams_.size()); }
-    int team(int i) const { return teams_[static_cast<std::size_t>(i)]; }
-    Treffer zelle(int i, int j) const {
-        return zellen_[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)];
-    }
-
-private:
-    Treffer HeimSpiel(int heim, int gast) const {
-        for (int h = 1; h <= 2; ++h)
-            for (int m = 1; m <= kSpielSlots; ++m) {
-                const SpielDaten& sp = liga_.spiel(h, m);
-                if (sp.HeimTeam == heim && sp.GastTeam == gast) return {h, m};
-            }
-        return {};
-    }
-
-    // Right of the diagonal the meeting before the turn of the year, left of it the one after;
-    // so no match can stand in two cells. A date that cannot be read goes by the half.
-    Treffer Begegnung(int r, int c, bool vorher, double jahreswechsel) const {
-        for (int h = 1; h <= 2; ++h)
-            for (int m = 1; m <= kSpielSlots; ++m) {
-                const SpielDaten& sp = liga_.spiel(h, m);
-                if (!Gegeneinander(sp, r, c)) continue;
-                const std::optional<double> datum = TextZuDatum(sp.Datum.get());
-                const bool vorJahreswechsel = datum ? *datum < jahreswechsel : h == 1;
-                if (vorJahreswechsel == vorher) return {h, m};
-            }
-        return {};
-    }
-
-    const LigaDaten& liga_;
-    std::vector<int> teams_;
-    std::vector<std::vector<Treffer>> zellen_;
-};
-
 class KreuzSchreiber {
 public:
     KreuzSchreiber(const Anwendung& a, Zufallsquelle& zufall, const Rechnen& r)
@@ -171,7 +68,7 @@ public:
     }
 
     void Schreiben(const KreuzSeite& s, const fs::path& ordner) {
-        const Kreuz kreuz(liga_, teams_, s.art);
+        const Kreuz kreuz(liga_, teams_, s.art == KreuzArt::HinRueck);
         const int n = kreuz.anzahl();
         const LigaEinstellungen& e = liga_.Einstellungen;
         Seitenpuffer puffer(a_.benutzer);

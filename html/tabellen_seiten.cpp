@@ -7,6 +7,7 @@
 #include "core/team_nr_text.h"
 #include "html/bezeichnungen.h"
 #include "stats/rechnen.h"
+#include "stats/tabellen_stand.h"
 
 namespace zemo {
 
@@ -45,8 +46,6 @@ int GewaehlteVarianten(const LigaEinstellungen& e) {
     return anzahl;
 }
 
-bool Ausgeschieden(const TeamDaten& team) { return team.Zurueckgezogen || team.Gestrichen; }
-
 std::string MitVorzeichen(int zahl) { return (zahl > 0 ? "+" : "") + std::to_string(zahl); }
 
 }  // namespace
@@ -62,13 +61,6 @@ std::string ZeilenFarbe(const LigaEinstellungen& e, int position, int rang) {
 }
 
 namespace {
-
-bool GleicheZahlen(const TabellenZeile& a, const TabellenZeile& b) {
-    return a.Spiele == b.Spiele && a.SaetzeGewonnen == b.SaetzeGewonnen &&
-           a.SaetzeVerloren == b.SaetzeVerloren && a.SpieleGewonnen == b.SpieleGewonnen &&
-           a.SpieleVerloren == b.SpieleVerloren && a.PlusPunkte == b.PlusPunkte &&
-           a.MinusPunkte == b.MinusPunkte;
-}
 
 // A page of the table just computed. `variante` is none on the four-team pages: they have no
 // selection box and no place column.
@@ -139,26 +131,16 @@ private:
         puffer_.zeile("   </tr>");
     }
 
-    bool GerankterPlatz(int t) const {
-        return t >= 1 && t <= kTeams && liga().team(t).belegt() && !Ausgeschieden(liga().team(t));
-    }
-
     // Equal numbers on the position above print no rank of their own.
     std::string rangText(int position, int rang) const {
-        if (position > 1) {
-            const int vorher = r_.Rangfolge[position - 1];
-            if (GerankterPlatz(vorher) &&
-                GleicheZahlen(r_.Tabelle[vorher], r_.Tabelle[r_.Rangfolge[position]]))
-                return "&nbsp;";
-        }
-        return std::to_string(rang) + ".";
+        return PlatzGeteilt(liga(), r_, position) ? "&nbsp;" : std::to_string(rang) + ".";
     }
 
     int rangZeilen() {
         int rang = 0;
         for (int p = 1; p <= kTeams; ++p) {
             const int t = r_.Rangfolge[p];
-            if (!GerankterPlatz(t)) continue;
+            if (!GerankterPlatz(liga(), t)) continue;
             ++rang;
             const TabellenZeile& z = r_.Tabelle[t];
             puffer_.zeile("  <tr" + ZeilenFarbe(e_, p, rang) + ">");

@@ -28,7 +28,7 @@ pakete=(
     # the online synchronisation: SOAP messages and zip archives
     libpugixml-dev libzip-dev
     # printable documents: PDF with cairo and pango; the programs that read them back
-    libcairo2-dev libpango1.0-dev poppler-utils libreoffice-writer-nogui python3-docx
+    libcairo2-dev libpango1.0-dev libjpeg-dev poppler-utils libreoffice-writer-nogui python3-docx
 )
 
 fehlend=()

@@ -1,6 +1,9 @@
 #include "shell/statistik1.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <functional>
+#include <vector>
 
 #include "shell/haupt_menue.h"
 #include "stats/statistik_optionen.h"
@@ -71,6 +74,23 @@ constexpr HtmlKategorie kSeitenKategorie[] = {
 
 std::size_t Index(StatistikBereich b) { return static_cast<std::size_t>(b); }
 
+// The document a category button writes in the PDF mode; the other lists and the frame have
+// none.
+std::optional<PdfArt> PdfKategorie(StatistikBereich b) {
+    switch (b) {
+        case StatistikBereich::Tabelle: return PdfArt::Tabelle;
+        case StatistikBereich::Spielplan: return PdfArt::Spielplan;
+        case StatistikBereich::Anschriften: return PdfArt::Anschriften;
+        case StatistikBereich::EinzelRangliste: return PdfArt::Einzel;
+        case StatistikBereich::DoppelRangliste: return PdfArt::Doppel;
+        case StatistikBereich::Bilanzen: return PdfArt::Teams;
+        case StatistikBereich::Kastentabelle: return PdfArt::Kreuz;
+        case StatistikBereich::Sonstiges:
+        case StatistikBereich::Frame: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Statistik1::Statistik1(Anwendung& a, Zufallsquelle& zufall) : a_(a), zufall_(zufall) {
@@ -91,50 +111,69 @@ void Statistik1::ModusClick(StatistikModus m) {
         DatenExportOeffnen = true;
         return;
     }
-    if (m != StatistikModus::Intern && m != StatistikModus::HTML) {
-        // The other exports are still to come: the mode that is down stays down.
+    if (m == StatistikModus::Word) {
+        // The word-processor statistics are still to come: the mode that is down stays down.
         a_.benutzer.Information(Main::kNichtVerfuegbar);
         return;
     }
     modus = m;
-    // "Anschriften" has no pages and the cross table and frame no internal report: the first
-    // category stands in for them.
-    const bool html = modus == StatistikModus::HTML;
-    if ((html && bereich == StatistikBereich::Anschriften) ||
-        (!html && !StatistikKategorien()[Index(bereich)].art))
-        bereich = StatistikBereich::Tabelle;
+    // A category the mode has no panel for gives way to the first one.
+    if (!Angeboten(bereich)) bereich = StatistikBereich::Tabelle;
     PanelLaden();
 }
 
+bool Statistik1::Angeboten(StatistikBereich b) const {
+    switch (modus) {
+        case StatistikModus::HTML: return b != StatistikBereich::Anschriften;
+        case StatistikModus::PDF: return PdfKategorie(b).has_value();
+        default: return StatistikKategorien()[Index(b)].art.has_value();
+    }
+}
+
 void Statistik1::KategorieClick(StatistikBereich b) {
-    if (modus == StatistikModus::Intern && !StatistikKategorien()[Index(b)].art) {
-        a_.benutzer.Information(Main::kNichtVerfuegbar);
+    if (!Angeboten(b)) {
+        if (modus == StatistikModus::Intern) a_.benutzer.Information(Main::kNichtVerfuegbar);
         return;
     }
-    if (modus == StatistikModus::HTML && b == StatistikBereich::Anschriften) return;
     bereich = b;
     PanelLaden();
 }
 
 void Statistik1::PanelLaden() {
     const bool html = modus == StatistikModus::HTML;
+    const bool pdf = modus == StatistikModus::PDF;
+    const bool intern = modus == StatistikModus::Intern;
     for (std::size_t i = 0; i < Modi.size(); ++i) Modi[i].Enabled = true;
     Kategorien[Index(StatistikBereich::Bilanzen)].Caption = html ? "Team Statistiken" : "Bilanzen";
     Kategorien[Index(StatistikBereich::Anschriften)].Enabled = !html;
-    PanelTitel = html ? "HTML Export" : "Interne Statistik";
+    for (StatistikBereich b : {StatistikBereich::Sonstiges, StatistikBereich::Frame})
+        Kategorien[Index(b)].Enabled = !pdf;
+    PanelTitel = html ? "HTML Export" : pdf ? "PDF Export" : "Interne Statistik";
 
     const StatistikKategorie& k = StatistikKategorien()[Index(bereich)];
     Optionen.Items.assign(k.optionen.begin(), k.optionen.end());
     Optionen.ItemIndex = Optionen.Items.empty() ? -1 : 0;
-    Optionen.Visible = !html && !Optionen.Items.empty();
+    Optionen.Visible = intern && !Optionen.Items.empty();
     StatistikenErstellen.Visible = !html;
+    StatistikenErstellen.Enabled = !Laeuft;
+    BriefkopfDesigner.Visible = pdf;
 
     const u8* satz = OptionsSatz();
+    const std::optional<PdfArt> art = PdfKategorie(bereich);
+    const std::array<std::string, kHakenAnzahl> pdfTexte =
+        pdf && art ? PdfBoxTexte(*art) : std::array<std::string, kHakenAnzahl>{};
+    const std::array<bool, kHakenAnzahl>& pdfAn = pdfBoxen_[Index(bereich)];
     for (int i = 0; i < kHakenAnzahl; ++i) {
-        Haken& h = CheckBox[static_cast<std::size_t>(i)];
-        h.Caption = HakenText(i);
-        h.Visible = html && !h.Caption.empty();
-        h.Checked = satz && satz[i] != 0;
+        const auto j = static_cast<std::size_t>(i);
+        Haken& h = CheckBox[j];
+        if (pdf) {
+            h.Caption = pdfTexte[j];
+            h.Checked = pdfAn[j];
+        } else {
+            h.Caption = HakenText(i);
+            h.Checked = satz && satz[i] != 0;
+        }
+        h.Visible = (html || pdf) && !h.Caption.empty();
     }
     const bool frame = bereich == StatistikBereich::Frame;
     HTMLExportExe.Caption = kErstellenTexte[Index(bereich)];
@@ -178,10 +217,15 @@ std::string Statistik1::HakenText(int i) const {
 }
 
 void Statistik1::CheckBox1Click(int i, bool an) {
+    if (i < 0 || i >= kHakenAnzahl || !CheckBox[static_cast<std::size_t>(i)].Visible) return;
+    if (modus == StatistikModus::PDF) {
+        CheckBox[static_cast<std::size_t>(i)].Checked = an;
+        pdfBoxen_[Index(bereich)][static_cast<std::size_t>(i)] = an;
+        return;
+    }
     u8* satz = OptionsSatz();
-    if (!satz || i < 0 || i >= kHakenAnzahl) return;
+    if (!satz) return;
     Haken& h = CheckBox[static_cast<std::size_t>(i)];
-    if (!h.Visible) return;
     h.Checked = an;
     // Every category but the frame always writes its first page.
     if (bereich != StatistikBereich::Frame) CheckBox[0].Checked = true;
@@ -215,6 +259,30 @@ void Statistik1::HTMLGenerateAllClick() {
     if (modus != StatistikModus::HTML || bereich != StatistikBereich::Frame || Laeuft) return;
     const HtmlExportVorgaben vorgaben{HtmlKategorie::Frame, zufall_};
     Exportieren([&] { return HtmlAllesErzeugen(a_, vorgaben); });
+}
+
+void Statistik1::StatistikenErstellenClick() {
+    const std::optional<PdfArt> art = PdfKategorie(bereich);
+    if (modus != StatistikModus::PDF || !art || Laeuft) return;
+    const std::array<bool, kHakenAnzahl>& boxen = pdfBoxen_[Index(bereich)];
+    if (*art == PdfArt::Spielplan && std::none_of(boxen.begin(), boxen.end(), std::identity{})) {
+        a_.benutzer.Meldung(kKeineAuswahl);
+        return;
+    }
+    Laeuft = WartenSichtbar = true;
+    PanelLaden();
+    if (Zwischenstand) Zwischenstand();
+    a_.benutzer.Beschaeftigt(true);
+    const std::vector<fs::path> dateien = PdfExport(a_, PdfOptionen{*art, boxen, {}});
+    a_.benutzer.Beschaeftigt(false);
+    Laeuft = WartenSichtbar = false;
+    PanelLaden();
+    if (Zwischenstand) Zwischenstand();
+    for (const fs::path& datei : dateien) a_.benutzer.Oeffnen(datei.string());
+}
+
+void Statistik1::BriefkopfDesignerClick() {
+    if (modus == StatistikModus::PDF && !Laeuft) DesignerOeffnen = true;
 }
 
 void Statistik1::HilfeClick() { a_.benutzer.Information(kHilfe); }

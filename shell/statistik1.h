@@ -2,7 +2,8 @@
 // The statistics dialog: a mode (the internal view or an export), a category of statistics
 // and, per mode, the panel of that category. The internal mode chooses one report of the
 // catalogue for the internal view; the HTML mode shows the category's option set as check
-// boxes and writes the site.
+// boxes and writes the site; the PDF mode shows the category's option boxes and writes its
+// printable documents.
 
 #include <array>
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "core/anwendung.h"
 #include "core/steuerelemente.h"
+#include "documents/pdf_export.h"
 #include "html/export.h"
 #include "html/zufall.h"
 #include "stats/interne_stat.h"
@@ -33,7 +35,7 @@ enum class StatistikBereich {
     Frame,
 };
 
-// One check box of the HTML panel.
+// One check box of the HTML or the PDF panel.
 struct Haken {
     std::string Caption;
     bool Checked = false;
@@ -72,7 +74,7 @@ public:
     };
     std::optional<InternerBericht> InternerBerichtGewaehlt() const;
 
-    // The heading of the panel: "Interne Statistik" or "HTML Export".
+    // The heading of the panel: "Interne Statistik", "PDF Export" or "HTML Export".
     std::string PanelTitel;
 
     // The HTML panel.
@@ -85,8 +87,9 @@ public:
     Fortschrittsbalken Fortschritt;
     bool Laeuft = false;  // an export runs: the export buttons are disabled
 
-    // Box i is now ticked or not; box 0 stays ticked (except in the frame category), and all
-    // twelve boxes are stored into the category's option set.
+    // Box i is now ticked or not. HTML: box 0 stays ticked (except in the frame category), and
+    // all twelve boxes are stored into the category's option set. PDF: the boxes are kept per
+    // category while the dialog is open.
     void CheckBox1Click(int i, bool an);
     void HTMLExportExeClick();
     void HTMLGenerateAllClick();
@@ -95,6 +98,18 @@ public:
 
     // The view draws the state again while an export runs (the progress bar is the view's).
     std::function<void()> Zwischenstand;
+
+    // The PDF panel: the category's option boxes (CheckBox), "Statistiken erstellen" and the
+    // letterhead designer.
+    static constexpr const char* kWarten = "Bitte warten - Der Export läuft !!";
+    static constexpr const char* kKeineAuswahl = "Es wurde keine Auswahl getroffen !";
+    Schaltflaeche BriefkopfDesigner{"BriefkopfDesigner", "Briefkopf-Designer"};
+    // The designer opens over this dialog; the view opens it and clears the flag.
+    bool DesignerOeffnen = false;
+    bool WartenSichtbar = false;  // the notice while the documents are written
+    // PDF mode: writes the category's documents and opens each file written.
+    void StatistikenErstellenClick();
+    void BriefkopfDesignerClick();
 
     static constexpr const char* kHilfe =
         "Statistiken - HTML-Export\r\r"
@@ -115,10 +130,15 @@ private:
 
     // The option set of the category in the HTML mode; none for "Anschriften".
     u8* OptionsSatz();
+    // Whether the mode has a panel for the category.
+    bool Angeboten(StatistikBereich b) const;
     // The label of box i in the category, "" when the box is not offered.
     std::string HakenText(int i) const;
     void PanelLaden();
     void Exportieren(const std::function<std::optional<std::filesystem::path>()>& lauf);
+
+    // The PDF boxes of each category, by category; not part of the league record.
+    std::array<std::array<bool, kHakenAnzahl>, 9> pdfBoxen_{};
 };
 
 }  // namespace zemo

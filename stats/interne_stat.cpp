@@ -113,7 +113,8 @@ std::string Haelfte(Runde runde) {
                                         : "";
 }
 
-// The filled parts, each after its label ("Tel: "), joined with ", ".
+}  // namespace
+
 std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& teile) {
     std::string zeile;
     for (const auto& [name, wert] : teile) {
@@ -123,6 +124,8 @@ std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& te
     }
     return zeile;
 }
+
+namespace {
 
 // The period of an option that walks season, Hinrunde and Rückrunde in turn.
 Runde RundeDerOption(int option) { return static_cast<Runde>(option % 3); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/anwendung.h"
@@ -89,6 +90,9 @@ private:
 // The team as named in the internal statistics: club name and the team-number suffix. With
 // `hoechstens` above 0 a longer name is cut to that many characters before its suffix.
 std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens = 0);
+
+// The filled parts, each after its label ("Tel: "), joined with ", ".
+std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& teile);
 
 // --- The player lists, shared with the other statistics of the site ------------------------
 

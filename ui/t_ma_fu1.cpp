@@ -13,6 +13,7 @@
 #include "ui/dialoge.h"
 #include "ui/t_address_vrn_select_form.h"
 #include "ui/t_adress_orga_form.h"
+#include "ui/t_etikett_druck_form.h"
 
 namespace zemo {
 
@@ -113,8 +114,8 @@ TMaFu1::TMaFu1(Anwendung& a, std::unique_ptr<MaFu1> steuerung, QWidget* eltern)
     });
     knoepfe->addWidget(importieren);
     auto* etiketten = Knopf("Adress-Etiketten drucken", "Etiketten", this);
-    // The labels have no window of their own yet.
-    connect(etiketten, &QPushButton::clicked, this, [this] { NichtVerfuegbar(a_); });
+    connect(etiketten, &QPushButton::clicked, this,
+            [this] { Unterdialog(new TEtikettDruckForm(a_, this)); });
     knoepfe->addWidget(etiketten);
     knoepfe->addStretch();
     mitte->addLayout(knoepfe);

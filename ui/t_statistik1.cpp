@@ -12,6 +12,7 @@
 #include "ui/qt_benutzer.h"
 #include "ui/t_extra_export_form.h"
 #include "ui/t_interne_stat.h"
+#include "ui/t_pdf_config_form.h"
 #include "ui/t_statistik_option_form.h"
 
 namespace zemo {
@@ -46,6 +47,9 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QStringLiteral("Statistiken"), this));
 
+    auswahl_ = new QWidget(this);
+    auto* auswahlSpalte = new QVBoxLayout(auswahl_);
+    auswahlSpalte->setContentsMargins(0, 0, 0, 0);
     auto* modusZeile = new QHBoxLayout;
     modi_ = new QButtonGroup(this);
     for (std::size_t i = 0; i < steuerung_.Modi.size(); ++i) {
@@ -58,7 +62,7 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
         Nach([this, i] { steuerung_.ModusClick(StatistikModus(i)); });
         if (steuerung_.DatenExportOeffnen) DatenExportClick();
     });
-    spalte->addLayout(modusZeile);
+    auswahlSpalte->addLayout(modusZeile);
 
     auto* mitte = new QHBoxLayout;
     auto* links = new QVBoxLayout;
@@ -97,8 +101,15 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
         if (!zeichnet() && z >= 0) steuerung_.Optionen.ItemIndex = z;
     });
     rechts->addWidget(liste, 1);
-    rechts->addWidget(bindungen_.Knopf(steuerung_.StatistikenErstellen, panel,
-                                       [this] { StatistikenErstellenClick(); }));
+    auto* erstellenZeile = new QHBoxLayout;
+    erstellenZeile->addWidget(bindungen_.Knopf(steuerung_.BriefkopfDesigner, panel, [this] {
+        steuerung_.BriefkopfDesignerClick();
+        if (steuerung_.DesignerOeffnen) DesignerClick();
+    }));
+    erstellenZeile->addStretch();
+    erstellenZeile->addWidget(bindungen_.Knopf(steuerung_.StatistikenErstellen, panel,
+                                               [this] { StatistikenErstellenClick(); }));
+    rechts->addLayout(erstellenZeile);
 
     // The HTML panel.
     for (int i = 0; i < Statistik1::kHakenAnzahl; ++i) {
@@ -125,7 +136,14 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
     rechts->addWidget(bindungen_.Knopf(steuerung_.HTMLGenerateAll, panel,
                                        [this] { steuerung_.HTMLGenerateAllClick(); }));
     mitte->addWidget(panel, 1);
-    spalte->addLayout(mitte, 1);
+    auswahlSpalte->addLayout(mitte, 1);
+    spalte->addWidget(auswahl_, 1);
+
+    warten_ = new QLabel(QText(Statistik1::kWarten), this);
+    warten_->setObjectName(QStringLiteral("Warten"));
+    warten_->setAlignment(Qt::AlignCenter);
+    warten_->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    spalte->addWidget(warten_);
 
     auto* optionen = new QPushButton(QString::fromUtf8(StatistikOptionForm::kCaption), this);
     optionen->setObjectName(QStringLiteral("StatistikOptionen"));
@@ -136,7 +154,11 @@ TStatistik1::TStatistik1(Anwendung& a, QWidget* eltern)
     // While an export runs the bar follows its count, and the window repaints between pages.
     if (auto* qt = dynamic_cast<QtBenutzer*>(&a_.benutzer))
         qt->FortschrittsbalkenSetzen(fortschritt_);
-    steuerung_.Zwischenstand = [this] { Aktualisieren(); };
+    // The notice shows before the documents' work begins.
+    steuerung_.Zwischenstand = [this] {
+        Aktualisieren();
+        repaint();
+    };
     Aktualisieren();
 }
 
@@ -157,6 +179,10 @@ void TStatistik1::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TStatistik1::StatistikenErstellenClick() {
+    if (steuerung_.modus == StatistikModus::PDF) {
+        steuerung_.StatistikenErstellenClick();
+        return;
+    }
     const std::optional<Statistik1::InternerBericht> bericht = steuerung_.InternerBerichtGewaehlt();
     if (!bericht) return;
     a_.benutzer.Beschaeftigt(true);
@@ -179,6 +205,13 @@ void TStatistik1::DatenExportClick() {
     Unterdialog(dialog);
 }
 
+void TStatistik1::DesignerClick() {
+    steuerung_.DesignerOeffnen = false;
+    auto* dialog = new TPDFConfigForm(a_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    Unterdialog(dialog);
+}
+
 void TStatistik1::Zeichnen() {
     modi_->button(static_cast<int>(steuerung_.modus))->setChecked(true);
     for (std::size_t i = 0; i < steuerung_.Kategorien.size(); ++i)
@@ -195,6 +228,8 @@ void TStatistik1::Zeichnen() {
     }
     fortschritt_->setVisible(steuerung_.modus == StatistikModus::HTML &&
                              steuerung_.Fortschritt.Visible);
+    warten_->setVisible(steuerung_.WartenSichtbar);
+    auswahl_->setEnabled(!steuerung_.WartenSichtbar);
 }
 
 }  // namespace zemo

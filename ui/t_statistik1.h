@@ -15,7 +15,8 @@ namespace zemo {
 
 // The statistics dialog: a mode, a category and its panel. The internal mode opens the
 // internal view of the chosen report; the HTML mode writes the site while the window stays
-// alive (the progress bar moves, the export buttons wait).
+// alive (the progress bar moves, the export buttons wait); the PDF mode writes the documents
+// behind a notice and opens the letterhead designer.
 class TStatistik1 : public DialogAnsicht {
     Q_OBJECT
 public:
@@ -31,6 +32,7 @@ private:
     void StatistikenErstellenClick();
     void OptionenClick();
     void DatenExportClick();
+    void DesignerClick();
     void closeEvent(QCloseEvent* ereignis) override;
 
     Anwendung& a_;
@@ -42,6 +44,8 @@ private:
     QLabel* kategorieTitel_;
     std::array<QCheckBox*, Statistik1::kHakenAnzahl> haken_{};
     QProgressBar* fortschritt_;
+    QWidget* auswahl_;  // modes, categories and panel: disabled while the documents are written
+    QLabel* warten_;
 };
 
 }  // namespace zemo

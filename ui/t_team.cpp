@@ -24,6 +24,7 @@
 #include "ui/t_spieler_editieren.h"
 #include "ui/t_spl_hin_ruck_form.h"
 #include "ui/t_spl_list_import_form.h"
+#include "ui/t_team_quittung_form.h"
 #include "ui/t_teams_check.h"
 
 namespace zemo {
@@ -134,8 +135,8 @@ QWidget* TTeam::TeamSpalte() {
             [this] { Nach([this] { steuerung_.ImportierenClick(); }); });
     connect(exportieren_, &QPushButton::clicked, this,
             [this] { Nach([this] { steuerung_.ExportierenClick(); }); });
-    // The receipts have no window of their own yet.
-    connect(quittungen_, &QPushButton::clicked, this, [this] { NichtVerfuegbar(a_); });
+    connect(quittungen_, &QPushButton::clicked, this,
+            [this] { Unterdialog(new TTeamQuittungForm(a_, this)); });
     connect(teamcheck_, &QPushButton::clicked, this, [this] {
         if (auto d = steuerung_.TeamcheckClick())
             Unterdialog(new TTeamsCheck(a_, std::move(d), this));

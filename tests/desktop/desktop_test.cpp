@@ -17,11 +17,14 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "desktop/desktop.h"
+#include "hilfe/testhilfe.h"
 #include "html/export.h"
 #include "ui/t_credits.h"
 #include "ui/t_ergebnisse.h"
@@ -205,6 +208,38 @@ TEST_F(Desktop, DieSeiteEntstehtOhneDassDasFensterStehtBleibt) {
     Verlassen(d, false);
     Zurueck({});
     std::memcpy(e.HTMLTabelle, wahl, sizeof wahl);
+    LigaUnveraendert();
+}
+
+TEST_F(Desktop, DerPdfModusSchreibtDieTabelleUndUebergibtSieDemDesktop) {
+    // The desktop's handler for the file, standing in for a PDF viewer: it notes what it was
+    // given to open.
+    test::TempOrdner werkzeug;
+    const std::filesystem::path notiz = werkzeug / "geoeffnet.txt";
+    test::DateiSchreiben(werkzeug / "xdg-open",
+                         "#!/bin/sh\necho \"$1\" >> '" + notiz.string() + "'\n");
+    std::filesystem::permissions(werkzeug / "xdg-open", std::filesystem::perms::owner_all);
+    const std::string pfad = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (werkzeug.pfad().string() + ":" + pfad).c_str(), 1);
+
+    auto* d = Oeffnen<TStatistik1>("Bereich5");
+    ASSERT_NE(d, nullptr);
+    Klick(Kind(d, "PDF"));
+    auto* erstellen = Kind<QPushButton>(d, "StatistikenErstellen");
+    ASSERT_TRUE(Warten([&] { return erstellen->isVisible(); }));
+    Klick(Kind(d, "CheckBox1"));
+    Klick(erstellen);
+    const auto datei = s.a().pfade.Pfad_Export /
+                       ("PDF_" + s.a().L().Einstellungen.DateiName.get()) / "Tabelle.pdf";
+    EXPECT_TRUE(Warten([&] { return std::filesystem::exists(notiz); }));
+    setenv("PATH", pfad.c_str(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(datei));
+    EXPECT_NE(test::DateiInhalt(notiz).find(datei.filename().string()), std::string::npos)
+        << test::DateiInhalt(notiz);
+    EXPECT_TRUE(Warten([&] { return erstellen->isEnabled() && d->isEnabled(); }));
+    EXPECT_FALSE(Kind(d, "Warten")->isVisible());
+    Verlassen(d, false);
+    Zurueck({});
     LigaUnveraendert();
 }
 

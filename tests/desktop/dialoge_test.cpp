@@ -418,17 +418,27 @@ TEST_F(Dialoge, Statistik) {
         {"Interne Statistik", {kStatistik, {"StatistikenErstellen", "TInterneStat"}}, {}, {}},
         {"Statistik Optionen", {kStatistik, {"StatistikOptionen", "TStatistikOptionForm"}}, {}, {}},
         {"Daten Export", {kStatistik, {"Daten", "TExtraExportForm"}}, {}, {}},
+        {"Briefkopf-Designer",
+         {kStatistik, {"BriefkopfDesigner", "TPDFConfigForm", Klicks({"PDF"})}},
+         {},
+         {}},
     });
 }
 
-// The chooser of the internet functions behind the synchronisation picture, and the mail
-// dialog in both modes it hands over to.
+// The synchronisation behind its picture; the chooser of the internet functions in the file
+// management, and the dialogs it hands over to.
 TEST_F(Dialoge, Internet) {
-    const Schritt internet{"Abgleich", "TInternetForm"};
+    const Schritt internet{"Internet", "TInternetForm"};
     Laufen({
-        {"Internet", {internet}, {}, {}},
-        {"Supportanfrage", {internet, {"Support", "TMailForm"}}, {}, {}},
-        {"Fehler melden", {internet, {"Fehler", "TMailForm"}}, {}, {}},
+        {"Datenabgleich", {{"Abgleich", "TRanoraForm"}}, {}, {}},
+        {"Internet", {kVerwaltung, internet}, {}, {}},
+        {"Abgleich über die Auswahl", {kVerwaltung, internet, {"Abgleich", "TRanoraForm"}}, {}, {}},
+        {"Administration",
+         {kVerwaltung, internet, {"Administration", "TRanora2AdminForm"}},
+         {},
+         {}},
+        {"Supportanfrage", {kVerwaltung, internet, {"Support", "TMailForm"}}, {}, {}},
+        {"Fehler melden", {kVerwaltung, internet, {"Fehler", "TMailForm"}}, {}, {}},
     });
 }
 

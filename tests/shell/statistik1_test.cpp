@@ -155,13 +155,11 @@ TEST_F(Statistik1Test, HakenLadenAusDemSatzUndSpeichernAlleZwoelf) {
 TEST_F(Statistik1Test, WasEinModusNichtHatMeldetSichUndLaesstDieWahlStehen) {
     Statistik1 s(u.a(), zufall);
     s.KategorieClick(StatistikBereich::Sonstiges);
-    for (StatistikModus m : {StatistikModus::Word, StatistikModus::PDF}) {
-        s.ModusClick(m);
-        EXPECT_EQ(s.modus, StatistikModus::Intern);
-    }
+    s.ModusClick(StatistikModus::Word);
+    EXPECT_EQ(s.modus, StatistikModus::Intern);
     s.KategorieClick(StatistikBereich::Kastentabelle);
     EXPECT_EQ(s.bereich, StatistikBereich::Sonstiges);
-    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>(3, Main::kNichtVerfuegbar));
+    EXPECT_EQ(u.benutzer.texte(), std::vector<std::string>(2, Main::kNichtVerfuegbar));
 
     // " Daten" asks for the data export dialog and leaves mode and category as they are.
     EXPECT_FALSE(s.DatenExportOeffnen);
@@ -169,7 +167,7 @@ TEST_F(Statistik1Test, WasEinModusNichtHatMeldetSichUndLaesstDieWahlStehen) {
     EXPECT_TRUE(s.DatenExportOeffnen);
     EXPECT_EQ(s.modus, StatistikModus::Intern);
     EXPECT_EQ(s.bereich, StatistikBereich::Sonstiges);
-    EXPECT_EQ(u.benutzer.texte().size(), 3u);
+    EXPECT_EQ(u.benutzer.texte().size(), 2u);
     ASSERT_TRUE(s.InternerBerichtGewaehlt());
     EXPECT_EQ(s.InternerBerichtGewaehlt()->art, Statistik::Sonstiges);
 

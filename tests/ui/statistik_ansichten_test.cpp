@@ -169,9 +169,9 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
     Kind<QListWidget>(wahl, "Optionen")->setCurrentRow(2);
     const std::size_t vorher = u.benutzer.protokoll.size();
 
-    // The cross table, the HTML frame and the modes still to come: the notice; the choice
+    // The cross table, the HTML frame and the mode still to come: the notice; the choice
     // stays as it was.
-    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word", "PDF"}) {
+    for (const char* knopf : {"Kastentabelle", "HTMLFrame", "Word"}) {
         SCOPED_TRACE(knopf);
         Klick(Kind(wahl, knopf));
         EXPECT_EQ(u.benutzer.letzterText(), Main::kNichtVerfuegbar);
@@ -180,7 +180,7 @@ TEST_F(StatistikAnsichten, NichtVerfuegbaresMeldetUndLaesstDieWahlStehen) {
         EXPECT_TRUE(Kind<QPushButton>(wahl, "Intern")->isChecked());
         EXPECT_EQ(Kind<QListWidget>(wahl, "Optionen")->currentRow(), 2);
     }
-    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 4);
+    EXPECT_EQ(u.benutzer.protokoll.size(), vorher + 3);
 
     // The chosen list opens with its own title.
     Klick(Kind(wahl, "StatistikenErstellen"));
