@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/cli.h"
+#include "app/terminal_benutzer.h"
 #include "core/liga_datei.h"
 #include "exchange/ranora_abgleich.h"
 #include "exchange/ranora_form.h"
@@ -16,7 +17,7 @@ namespace {
 
 // Without --ja a download only shows what it would change: the confirmation is answered Yes,
 // the summary printed and answered No, so the league stays as it is.
-class Vorschau final : public Benutzer {
+class Vorschau final : public OhneDesktop {
 public:
     explicit Vorschau(Benutzer& innen) : innen_(innen) {}
     bool ZusammenfassungGezeigt() const { return gezeigt_; }
@@ -38,22 +39,6 @@ public:
         gezeigt_ = true;
         return Antwort::Nein;
     }
-    std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path&,
-                                                      std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> DateiSpeichern(const std::filesystem::path&,
-                                                        std::string_view) override {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> OrdnerWaehlen(const std::filesystem::path&) override {
-        return std::nullopt;
-    }
-    bool Oeffnen(std::string_view) override { return false; }
-    void ZwischenablageSetzen(std::string_view) override {}
-    std::string Zwischenablage() override { return {}; }
-    void Beschaeftigt(bool) override {}
-    void Fortschritt(int, int) override {}
 
 private:
     Benutzer& innen_;

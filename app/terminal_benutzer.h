@@ -6,16 +6,10 @@
 
 namespace zemo {
 
-class TerminalBenutzer final : public Benutzer {
+// A terminal has no desktop: every chooser is cancelled, nothing is opened, there is no
+// clipboard, busy cursor or progress bar.
+class OhneDesktop : public Benutzer {
 public:
-    explicit TerminalBenutzer(bool ja) : ja_(ja) {}
-
-    void Meldung(std::string_view text) override;
-    void Information(std::string_view text) override;
-    void Warnung(std::string_view text) override;
-    void Fehler(std::string_view text) override;
-    using Benutzer::Frage;
-    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
     std::optional<std::filesystem::path> DateiOeffnen(const std::filesystem::path&,
                                                       std::string_view) override {
         return std::nullopt;
@@ -32,6 +26,18 @@ public:
     std::string Zwischenablage() override { return {}; }
     void Beschaeftigt(bool) override {}
     void Fortschritt(int, int) override {}
+};
+
+class TerminalBenutzer final : public OhneDesktop {
+public:
+    explicit TerminalBenutzer(bool ja) : ja_(ja) {}
+
+    void Meldung(std::string_view text) override;
+    void Information(std::string_view text) override;
+    void Warnung(std::string_view text) override;
+    void Fehler(std::string_view text) override;
+    using Benutzer::Frage;
+    Antwort Frage(std::string_view text, Knoepfe knoepfe, MeldungsArt art) override;
 
     // Whether an error or warning was reported.
     bool FehlerGemeldet() const { return fehler_; }

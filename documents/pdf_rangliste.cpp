@@ -1,16 +1,15 @@
 #include "documents/pdf_rangliste.h"
 
-#include <algorithm>
 #include <memory>
-#include <optional>
 
 #include "core/namen.h"
 #include "core/team_nr_text.h"
 #include "core/text.h"
 #include "documents/pdf_dokument.h"
 #include "documents/pdf_liste.h"
-#include "rules/spielsysteme.h"
 #include "stats/interne_stat.h"
+#include "stats/liga_system.h"
+#include "stats/rang_stand.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -38,21 +37,6 @@ std::string Titelzusatz(const PdfOptionen& o, Runde runde) {
     return text;
 }
 
-// The pair crosses and doubles of the league's own system; the system applied before is put
-// back for the caller.
-struct LigaSystem {
-    int paarkreuze = 1;
-    int doppel = 0;
-};
-LigaSystem LigaSystemLesen(Anwendung& a) {
-    const SystemParameter vorher = a.system;
-    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
-    const LigaSystem werte{std::clamp(a.system.Paarkreuze, 1, kGruppen),
-                           std::clamp(a.system.DoppelAnzahl, 0, 3)};
-    a.system = vorher;
-    return werte;
-}
-
 std::string Verein(const LigaDaten& liga, int t) {
     if (t < 1 || t > kTeams || !liga.team(t).belegt()) return "";
     return MitTeamNumeral(liga, liga.team(t).Name.get(), liga.team(t).TeamNr);
@@ -71,10 +55,9 @@ std::string PaarName(const LigaDaten& liga, int a, int b) {
 }
 
 // One ranked row; the place stays empty below an equal balance.
-struct Rang {
+struct Rang : RangBilanz {
     std::string name, verein;
-    long long spiele = 0, siege = 0, niederlagen = 0;
-    std::int32_t quotient = 0;
+    long long spiele = 0;
 };
 
 class Rangliste {
@@ -103,7 +86,7 @@ public:
         const int basis = liga_.Einstellungen.QuotientBasis.get();
         for (std::size_t i = 0; i < zeilen.size() && i < hoechstens; ++i) {
             const Rang& z = zeilen[i];
-            const bool wieVorher = i > 0 && GleicheBilanz(zeilen[i - 1], z);
+            const bool wieVorher = i > 0 && GleicheBilanz(zeilen[i - 1], z, nachQuotient_);
             std::vector<std::string> zellen = {
                 wieVorher ? "" : std::to_string(i + 1) + ".",
                 z.name,
@@ -117,11 +100,6 @@ public:
     }
 
 private:
-    bool GleicheBilanz(const Rang& a, const Rang& b) const {
-        if (nachQuotient_) return a.quotient == b.quotient;
-        return a.siege == b.siege && a.niederlagen == b.niederlagen;
-    }
-
     PdfListe liste_;
     const LigaDaten& liga_;
     bool quotientSpalte_;
@@ -135,7 +113,9 @@ std::vector<Rang> EinzelZeilen(const LigaDaten& liga, const Rechnen& r, int g) {
     for (int platz = 1; platz <= r.RanglisteAnzahl(); ++platz) {
         const int p = r.Rangliste[platz];
         const SpielerBilanzZeile& b = r.SpielerBilanz[p];
-        Rang z{SpielerName(liga, p), Verein(liga, TeamDesSpielers(liga, p))};
+        Rang z;
+        z.name = SpielerName(liga, p);
+        z.verein = Verein(liga, TeamDesSpielers(liga, p));
         for (int i = 0; i < kGruppen; ++i)
             if (g == 0 || g == i + 1) {
                 z.spiele += b.Teilnahmen[i];
@@ -234,7 +214,9 @@ std::vector<fs::path> PdfDoppel(Anwendung& a, const PdfOptionen& o) {
         std::vector<Rang> zeilen;
         for (int platz = 1; platz <= r->DoppelRanglisteAnzahl(); ++platz) {
             const DoppelPaarZeile& p = r->DoppelPaar[r->DoppelRangliste[platz]];
-            Rang z{PaarName(liga, p.SpielerA, p.SpielerB), Verein(liga, p.Team)};
+            Rang z;
+            z.name = PaarName(liga, p.SpielerA, p.SpielerB);
+            z.verein = Verein(liga, p.Team);
             z.spiele = nummer == 0 ? p.EinsaetzeGesamt : p.Einsaetze[nummer - 1];
             z.siege = nummer == 0 ? p.SiegeGesamt : p.Siege[nummer - 1];
             z.niederlagen = nummer == 0 ? p.NiederlagenGesamt : p.Niederlagen[nummer - 1];

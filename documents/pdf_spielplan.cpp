@@ -93,23 +93,7 @@ private:
                 sp.Uhrzeit.get(),
                 Kurzname(liga_, sp.HeimTeam),
                 Kurzname(liga_, sp.GastTeam),
-                Ergebnis(sp)};
-    }
-
-    // The score when the result is known; walkovers with the credited games and a star.
-    std::string Ergebnis(const SpielDaten& sp) const {
-        const std::string w = std::to_string(w_);
-        std::string text;
-        switch (sp.Kampflos) {
-            case 1: text = "0 : " + w + " *"; break;
-            case 2: text = w + " : 0 *"; break;
-            case 3: text = "0 : 0 *"; break;
-            default:
-                if (sp.Status == 0 || sp.Status == 5)
-                    text = std::to_string(sp.SpieleHeim) + " : " + std::to_string(sp.SpieleGast);
-        }
-        if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
-        return text;
+                SpielErgebnisText(liga_, s.h, s.m, w_, std::nullopt)};
     }
 
     const LigaDaten& liga_;

@@ -8,8 +8,8 @@
 #include "documents/pdf_dokument.h"
 #include "documents/pdf_liste.h"
 #include "html/bezeichnungen.h"
-#include "rules/spielsysteme.h"
 #include "stats/interne_stat.h"
+#include "stats/liga_system.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -41,10 +41,7 @@ class Spielerbilanzen {
 public:
     explicit Spielerbilanzen(Anwendung& a, PdfDokument& d)
         : liga_(a.L()), liste_(d), r_(std::make_unique<Rechnen>(a)) {
-        const SystemParameter vorher = a.system;
-        SystemAnwenden(a, liga_.Einstellungen.Spielsystem);
-        gruppen_ = std::clamp(a.system.Paarkreuze, 1, kGruppen);
-        a.system = vorher;
+        gruppen_ = LigaSystemLesen(a).paarkreuze;
         art_ = QuotientArtDer(liga_.Einstellungen);
     }
 

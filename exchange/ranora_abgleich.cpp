@@ -193,6 +193,8 @@ bool VomServer(Anwendung& a, RanoraDienst& d, const std::string& gruppe, const R
     const auto server = ServerLigaLesen(b, t.Lga);
     if (!server || !AenderungenBestaetigt(b, a.L(), *server) || !LigaSichern(a, name)) return false;
     RanoraFelderUebernehmen(a.L(), *server);
+    // The server's copy says whether the division is kept online; the main menu shows it.
+    a.LiveHinweisSichtbar = a.L().Einstellungen.IsLive == 1;
     t.Loeschen();
     b.Meldung(kErfolgVomServer);
     a.SperrHinweisSichtbar = true;

@@ -254,24 +254,6 @@ private:
         return WochentagName(WochentagAbMontag(datum)) + ", " + HtmlText(text);
     }
 
-    std::string ErgebnisText(const Staffel& s, const std::string& prefix, int h, int m) const {
-        const LigaDaten& liga = s.a->L();
-        const SpielDaten& sp = liga.spiel(h, m);
-        const std::string w = Zahl(s.kampflosSpiele);
-        std::string text;
-        switch (sp.Kampflos) {
-            case 1: text = "0 : " + w + " *"; break;
-            case 2: text = w + " : 0 *"; break;
-            case 3: text = "0 : 0 *"; break;
-            default:
-                if (ErgebnisBekannt(sp)) text = Zahl(sp.SpieleHeim) + " : " + Zahl(sp.SpieleGast);
-        }
-        if (!text.empty() && BerichtVerlinkt(liga, h, sp))
-            text = "<a href=\"" + BerichtSeite(prefix, h, m) + "\">" + text + "</a>";
-        if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
-        return text;
-    }
-
     // The first leg's result, always as away games before home games of the first leg.
     std::string HinText(const Staffel& s, const std::string& prefix, const SpielDaten& sp) const {
         const LigaDaten& liga = s.a->L();
@@ -310,7 +292,7 @@ private:
         puffer_.zeile(TeamZelle(liga, sp.HeimTeam));
         puffer_.zeile(TeamZelle(liga, sp.GastTeam));
         puffer_.zeile("     <td width=\"50\" class=\"TabelleFelderC\">" +
-                      ErgebnisText(s, prefix, h, m) + "</td>");
+                      SpielErgebnisText(liga, h, m, s.kampflosSpiele, prefix) + "</td>");
         if (h == 2)
             puffer_.zeile("     <td width=\"30\" class=\"TabelleFelderC\">" +
                           HinText(s, prefix, sp) + "</td>");

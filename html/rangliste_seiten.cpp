@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,7 +13,8 @@
 #include "html/bezeichnungen.h"
 #include "html/seite.h"
 #include "html/spieler_seiten.h"
-#include "rules/spielsysteme.h"
+#include "stats/liga_system.h"
+#include "stats/rang_stand.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -25,21 +25,6 @@ namespace {
 
 std::string Zahl(long long z) { return std::to_string(z); }
 std::string MitVorzeichen(long long z) { return (z > 0 ? "+" : "") + Zahl(z); }
-
-// The pair crosses and doubles of the league's own game system, read by applying it as the
-// balances do; the system applied before is put back for the caller.
-struct LigaSystemWerte {
-    int paarkreuze = 1;
-    int doppel = 0;
-};
-LigaSystemWerte LigaSystemLesen(Anwendung& a) {
-    const SystemParameter vorher = a.system;
-    SystemAnwenden(a, a.L().Einstellungen.Spielsystem);
-    const LigaSystemWerte werte{std::clamp(a.system.Paarkreuze, 1, kGruppen),
-                                std::clamp(a.system.DoppelAnzahl, 0, 3)};
-    a.system = vorher;
-    return werte;
-}
 
 bool SpielerLinks(const LigaDaten& liga) { return liga.Einstellungen.HTMLTeam[10] == 1; }
 
@@ -98,18 +83,12 @@ std::string PaarZelle(const LigaDaten& liga, const PaarNummern& nummern, int a, 
     return "<a href=\"Doppel/" + DreiStellen(seite) + ".htm\">" + name + "</a>";
 }
 
-struct Rangzeile {
+// The quotient is read on the quotient pages only.
+struct Rangzeile : RangBilanz {
     std::string name;    // HTML
     std::string verein;  // HTML
     long long spiele = 0;
-    long long siege = 0, niederlagen = 0;
-    std::optional<std::int32_t> quotient;  // on the quotient pages only
 };
-
-bool GleicheBilanz(const Rangzeile& a, const Rangzeile& b) {
-    if (a.quotient) return a.quotient == b.quotient;
-    return a.siege == b.siege && a.niederlagen == b.niederlagen;
-}
 
 enum class Liste { Einzel, Doppel };
 
@@ -159,8 +138,9 @@ public:
         }
         puffer_.zeile("   </tr>");
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
-            const bool wieVorher = i > 0 && GleicheBilanz(zeilen[i - 1], zeilen[i]);
-            Zeile(zeilen[i], wieVorher ? "&nbsp;" : Zahl(static_cast<long long>(i) + 1) + ".");
+            const bool wieVorher = i > 0 && GleicheBilanz(zeilen[i - 1], zeilen[i], quotient);
+            Zeile(zeilen[i], wieVorher ? "&nbsp;" : Zahl(static_cast<long long>(i) + 1) + ".",
+                  quotient);
         }
         puffer_.zeile("</table>");
         puffer_.zeile("<br>");
@@ -183,7 +163,7 @@ public:
 private:
     std::string NamensBreite() const { return liste_ == Liste::Einzel ? "180" : "240"; }
 
-    void Zeile(const Rangzeile& z, const std::string& rang) {
+    void Zeile(const Rangzeile& z, const std::string& rang, bool quotient) {
         puffer_.zeile("   <tr>");
         puffer_.zeile("\t    <td width=\"40\" class=\"TabelleFelderC\">" + rang + "</td>");
         puffer_.zeile("\t    <td width=\"" + NamensBreite() + "\" class=\"TabelleFelder\">" +
@@ -191,10 +171,10 @@ private:
         puffer_.zeile("\t    <td width=\"160\" class=\"TabelleFelder\">" + z.verein + "</td>");
         puffer_.zeile("\t    <td width=\"35\" class=\"TabelleFelderC\">" + Zahl(z.spiele) +
                       "</td>");
-        if (z.quotient) {
+        if (quotient) {
             const LigaEinstellungen& e = umfeld_.liga.Einstellungen;
             puffer_.zeile("\t    <td width=\"70\" class=\"TabelleFelderC\">" +
-                          QuotientAnzeige(*z.quotient, QuotientArtDer(e), e.QuotientBasis.get()) +
+                          QuotientAnzeige(z.quotient, QuotientArtDer(e), e.QuotientBasis.get()) +
                           "</td>");
         } else {
             puffer_.zeile("\t    <td width=\"50\" class=\"TabelleFelderC\">" + Zahl(z.siege) +

@@ -72,12 +72,10 @@ HinSpiel HinSpielFinden(const LigaDaten& liga, const SpielDaten& sp) {
     return {};
 }
 
-namespace {
-
-std::string ErgebnisText(ZeilenUmfeld& zeile, int h, int m) {
-    const LigaDaten& liga = zeile.a.L();
+std::string SpielErgebnisText(const LigaDaten& liga, int h, int m, int kampflosSpiele,
+                              std::optional<std::string_view> berichtPrefix) {
     const SpielDaten& sp = liga.spiel(h, m);
-    const std::string w = Zahl(zeile.kampflosSpiele);
+    const std::string w = Zahl(kampflosSpiele);
     std::string text;
     switch (sp.Kampflos) {
         case 1: text = "0 : " + w + " *"; break;
@@ -86,10 +84,17 @@ std::string ErgebnisText(ZeilenUmfeld& zeile, int h, int m) {
         default:
             if (ErgebnisBekannt(sp)) text = Zahl(sp.SpieleHeim) + " : " + Zahl(sp.SpieleGast);
     }
-    if (sp.Kampflos != 0) zeile.kampflosHinweis = true;
-    if (!text.empty() && BerichtVerlinkt(liga, h, sp))
-        text = "<a href=\"" + BerichtSeite(zeile.prefix, h, m) + "\">" + text + "</a>";
+    if (berichtPrefix && !text.empty() && BerichtVerlinkt(liga, h, sp))
+        text = "<a href=\"" + BerichtSeite(*berichtPrefix, h, m) + "\">" + text + "</a>";
     if (sp.Verlegt == 1) text = text.empty() ? "Verlegt" : text + " Vlg";
+    return text;
+}
+
+namespace {
+
+std::string ErgebnisZelle(ZeilenUmfeld& zeile, int h, int m) {
+    std::string text = SpielErgebnisText(zeile.a.L(), h, m, zeile.kampflosSpiele, zeile.prefix);
+    if (zeile.a.L().spiel(h, m).Kampflos != 0) zeile.kampflosHinweis = true;
     if (text.empty()) text = "&nbsp;";
     const bool kommentar =
         zeile.kommentare ? zeile.kommentare->vorhanden(h, m) : HatKommentar(zeile.a, h, m);
@@ -403,7 +408,7 @@ void SpielplanZeile(Seitenpuffer& puffer, ZeilenUmfeld& zeile, int h, int m, boo
                  TeamKurzname(liga, sp.HeimTeam) + "</td>");
     puffer.zeile("     <td width=\"150\" class=\"TabelleFelder\">" +
                  TeamKurzname(liga, sp.GastTeam) + "</td>");
-    puffer.zeile("     <td width=\"50\" class=\"TabelleFelderC\">" + ErgebnisText(zeile, h, m) +
+    puffer.zeile("     <td width=\"50\" class=\"TabelleFelderC\">" + ErgebnisZelle(zeile, h, m) +
                  "</td>");
     if (h == 2 && hin) {
         const std::string text = HinText(zeile, sp);

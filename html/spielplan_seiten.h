@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ struct HinSpiel {
     bool gedreht = false;
 };
 HinSpiel HinSpielFinden(const LigaDaten& liga, const SpielDaten& sp);
+
+// The score of match (h, m) as the schedules show it: a walkover as "0 : W *", "W : 0 *" or
+// "0 : 0 *", a known result as "9 : 4", nothing while it is open. Linked to the report page
+// behind `berichtPrefix` when one is given and BerichtVerlinkt; a moved match adds " Vlg", or
+// reads "Verlegt" without a score.
+std::string SpielErgebnisText(const LigaDaten& liga, int h, int m, int kampflosSpiele,
+                              std::optional<std::string_view> berichtPrefix);
 
 // The number a match is shown with: m, plus LetzteHinSpiel in the Rueckrunde.
 int SpielNummer(const LigaDaten& liga, int h, int m);

@@ -16,6 +16,7 @@
 #include "html/spieler_seiten.h"
 #include "html/spielplan_seiten.h"
 #include "rules/spielsysteme.h"
+#include "stats/liga_system.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -99,12 +100,9 @@ struct Lauf {
           verlinken(Gesetzt(anw.L().Einstellungen, 10)),
           kommentare(anw) {
         for (int h = 1; h <= kRunden; ++h) datumsFolge[h] = DatumsFolge(liga, h);
-        // The league's system is read, and the one applied before is left as it was.
-        const SystemParameter vorher = a.system;
-        SystemAnwenden(a, e.Spielsystem);
-        gruppen = std::clamp(a.system.Paarkreuze, 1, kGruppen);
-        doppel = a.system.DoppelAnzahl;
-        a.system = vorher;
+        const LigaSystemWerte system = LigaSystemLesen(a);
+        gruppen = system.paarkreuze;
+        doppel = system.doppel;
         kampflosSpiele = LigaKampflosSpiele(a.katalog, liga);
         r->DoppelBilanzBerechnen({.runde = Runde::Saison});
         for (int i = 1; i <= kDoppelPaare && r->DoppelPaar[i].SpielerA != 0; ++i)

@@ -19,18 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 using test::DateiInhalt;
 using test::DateiSchreiben;
+using test::kBezirksligaDienst;
 using test::Lauf;
 using test::RanoraDienstProzess;
 using test::Starten;
 using test::Umgebung;
 
 constexpr const char* kPasswort = "geheim";
-constexpr const char* kDienstJson = R"({"gruppen": ["Bezirk Nord"],
- "benutzer": [{"email": "leiter@example.org", "passwort": "geheim", "gruppe": "Bezirk Nord",
-               "nummer": 17, "staffeln": [{"id": "4711", "recht": 100}]}],
- "staffeln": [{"id": "4711", "gruppe": "Bezirk Nord", "name": "Bezirksliga Nord",
-               "datei": "Bezirksliga Nord", "Nutzeränderung": "01.03.2026 18:00:00",
-               "ZEMO-Abgleich": "28.02.2026 09:00:00"}]})";
 
 // What the captains entered online: another result of the played match and a third team.
 void OnlineEingetragen(LigaDaten& l) {
@@ -68,8 +63,7 @@ protected:
         server->Einstellungen.Feiertage[0].Name.set("Server-Ferien");
         server->Einstellungen.HTMLLinkText.set("vom Server");
         serverBytes = LigaBytes(*server);
-        DateiSchreiben(dienst.daten() / "Bezirksliga Nord.Lga", serverBytes);
-        DateiSchreiben(dienst.daten() / "Bezirksliga Nord.ssy", std::string(1840, '\x03'));
+        dienst.StaffelAblegen("Bezirksliga Nord", serverBytes);
         setenv("ZEMO_RANORA_PASSWORT", kPasswort, 1);
     }
     ~ZemoCliAbgleich() override { unsetenv("ZEMO_RANORA_PASSWORT"); }
@@ -99,7 +93,7 @@ protected:
     bool TempLeer() const { return fs::is_empty(u.ordner / "Temp"); }
 
     Umgebung u;
-    RanoraDienstProzess dienst{kDienstJson};
+    RanoraDienstProzess dienst{kBezirksligaDienst};
     fs::path datei = u.ordner / "Files/Bezirksliga Nord.Lga";
     std::string serverBytes;
 };
@@ -186,7 +180,7 @@ TEST_F(ZemoCliAbgleich, FalschesPasswortUndKeinDienstSindFehlerOhneAenderung) {
     setenv("ZEMO_RANORA_PASSWORT", kPasswort, 1);
     int frei = 0;
     {
-        const RanoraDienstProzess weg(kDienstJson);
+        const RanoraDienstProzess weg(kBezirksligaDienst);
         frei = weg.port();
     }
     for (const char* richtung : {"--holen", "--senden"}) {

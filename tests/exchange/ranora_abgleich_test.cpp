@@ -21,16 +21,11 @@ namespace {
 namespace fs = std::filesystem;
 using test::DateiInhalt;
 using test::DateiSchreiben;
+using test::kBezirksligaDienst;
 using test::RanoraDienstProzess;
 using test::Umgebung;
 
 constexpr const char* kName = "Bezirksliga Nord";
-constexpr const char* kDienstJson = R"({"gruppen": ["Bezirk Nord"],
- "benutzer": [{"email": "leiter@example.org", "passwort": "geheim", "gruppe": "Bezirk Nord",
-               "nummer": 17, "staffeln": [{"id": "4711", "recht": 100}]}],
- "staffeln": [{"id": "4711", "gruppe": "Bezirk Nord", "name": "Bezirksliga Nord",
-               "datei": "Bezirksliga Nord", "Nutzeränderung": "01.03.2026 18:00:00",
-               "ZEMO-Abgleich": "28.02.2026 09:00:00"}]})";
 constexpr const char* kErfolg = "Der Abgleich wurde erfolgreich durchgeführt !";
 constexpr const char* kUebernehmen = "Sollen die Daten vom Server übernommen werden ?";
 
@@ -66,8 +61,7 @@ protected:
 
     // The division's files on the server.
     void ServerLiga(const RanoraDienstProzess& p, const std::string& bytes) {
-        DateiSchreiben(p.daten() / (std::string(kName) + ".Lga"), bytes);
-        DateiSchreiben(p.daten() / (std::string(kName) + ".ssy"), std::string(1840, '\x03'));
+        p.StaffelAblegen(kName, bytes);
     }
     std::unique_ptr<LigaDaten> Kopie() const {
         auto k = std::make_unique<LigaDaten>();
@@ -85,7 +79,7 @@ protected:
 };
 
 TEST_F(RanoraAbgleichTest, HochladenDannHolenGibtDieselbenBytes) {
-    RanoraDienstProzess p(kDienstJson);
+    RanoraDienstProzess p(kBezirksligaDienst);
     ServerLiga(p, std::string(kLigaGroesse, '\0'));
     const std::string gesendet = LigaBytes(u.liga());
     u.a().SperrHinweisSichtbar = true;
@@ -122,12 +116,13 @@ TEST_F(RanoraAbgleichTest, HochladenDannHolenGibtDieselbenBytes) {
 }
 
 TEST_F(RanoraAbgleichTest, HolenBehaeltFeiertageUndHtmlEinstellungen) {
-    RanoraDienstProzess p(kDienstJson);
+    RanoraDienstProzess p(kBezirksligaDienst);
     auto server = Kopie();
     server->Einstellungen.Feiertage[0].Name.set("Server-Ferien");
     server->Einstellungen.HTMLTabelle[0] = 7;
     server->Einstellungen.HTMLLinkText.set("vom Server");
     server->Einstellungen.Liga.set("Bezirksliga Nord (online)");
+    server->Einstellungen.IsLive = 1;
     u.liga().Einstellungen.Feiertage[0].Name.set("Osterferien");
     u.liga().Einstellungen.HTMLTabelle[0] = 1;
     u.liga().Einstellungen.HTMLLinkText.set("lokal");
@@ -139,6 +134,9 @@ TEST_F(RanoraAbgleichTest, HolenBehaeltFeiertageUndHtmlEinstellungen) {
     EXPECT_EQ(e.HTMLTabelle[0], 1);
     EXPECT_EQ(e.HTMLLinkText.get(), "lokal");
     EXPECT_EQ(e.Liga.get(), "Bezirksliga Nord (online)");
+    // The division is kept online now, and the main menu says so.
+    EXPECT_EQ(e.IsLive, 1);
+    EXPECT_TRUE(u.a().LiveHinweisSichtbar);
     // Nothing but settings differ: the summary says so.
     EXPECT_TRUE(EnthaeltText(u.benutzer, "keine Änderungen"));
 }
@@ -146,7 +144,7 @@ TEST_F(RanoraAbgleichTest, HolenBehaeltFeiertageUndHtmlEinstellungen) {
 TEST_F(RanoraAbgleichTest, ServerdateiGroesseAn217999Und218500) {
     for (const std::size_t groesse : {std::size_t(217999), std::size_t(218500)}) {
         SCOPED_TRACE(groesse);
-        RanoraDienstProzess p(kDienstJson);
+        RanoraDienstProzess p(kBezirksligaDienst);
         auto server = Kopie();
         server->team(3).Name.set("Neu");
         std::string bytes = LigaBytes(*server);
@@ -228,7 +226,7 @@ std::vector<FehlerFall> FehlerFaelle() {
 TEST_F(RanoraAbgleichTest, NachJedemFehlerBleibtDieLigaUndTempIstLeer) {
     for (const FehlerFall& f : FehlerFaelle()) {
         SCOPED_TRACE(f.name);
-        RanoraDienstProzess p(kDienstJson, 0, f.dienstOptionen);
+        RanoraDienstProzess p(kBezirksligaDienst, 0, f.dienstOptionen);
         ServerLiga(p, f.serverDatei.empty() ? LigaBytes(*Kopie()) : f.serverDatei);
         const std::string serverVorher = DateiInhalt(p.daten() / "Bezirksliga Nord.Lga");
         const std::string vorher = LigaBytes(u.liga());
@@ -252,7 +250,7 @@ TEST_F(RanoraAbgleichTest, OhneDienstFolgtDieVerbindungsmeldung) {
     // A port nobody listens on: the stand-in is started and stopped again.
     RanoraAdressen adressen;
     {
-        RanoraDienstProzess p(kDienstJson);
+        RanoraDienstProzess p(kBezirksligaDienst);
         adressen = p.Adressen();
     }
     for (const RanoraRichtung r : {RanoraRichtung::ZumServer, RanoraRichtung::VomServer}) {
@@ -272,7 +270,7 @@ TEST_F(RanoraAbgleichTest, OhneDienstFolgtDieVerbindungsmeldung) {
 }
 
 TEST_F(RanoraAbgleichTest, DasBackupUeberschreibtNichts) {
-    RanoraDienstProzess p(kDienstJson);
+    RanoraDienstProzess p(kBezirksligaDienst);
     ServerLiga(p, LigaBytes(*Kopie()));
     fs::create_directories(BackupOrdner());
     DateiSchreiben(BackupOrdner() / "Bezirksliga Nord.Lga", "vom Morgen");

@@ -21,6 +21,16 @@ extern char** environ;
 
 namespace zemo::test {
 
+// The group "Bezirk Nord" with its division leader "leiter@example.org" (password "geheim")
+// and his one division "Bezirksliga Nord" (id 4711), changed online after the last
+// synchronisation.
+inline constexpr const char* kBezirksligaDienst = R"({"gruppen": ["Bezirk Nord"],
+ "benutzer": [{"email": "leiter@example.org", "passwort": "geheim", "gruppe": "Bezirk Nord",
+               "nummer": 17, "staffeln": [{"id": "4711", "recht": 100}]}],
+ "staffeln": [{"id": "4711", "gruppe": "Bezirk Nord", "name": "Bezirksliga Nord",
+               "datei": "Bezirksliga Nord", "Nutzeränderung": "01.03.2026 18:00:00",
+               "ZEMO-Abgleich": "28.02.2026 09:00:00"}]})";
+
 class RanoraDienstProzess {
 public:
     // `dienstJson`: the service's state (groups, users, divisions); `verzoegerung` seconds
@@ -65,6 +75,11 @@ public:
     RanoraDienstProzess& operator=(const RanoraDienstProzess&) = delete;
 
     std::filesystem::path daten() const { return ordner_ / "daten"; }
+    // The files the service holds for a division: the league and a game-systems catalogue.
+    void StaffelAblegen(const std::string& datei, const std::string& ligaBytes) const {
+        DateiSchreiben(daten() / (datei + ".Lga"), ligaBytes);
+        DateiSchreiben(daten() / (datei + ".ssy"), std::string(1840, '\x03'));
+    }
     int port() const { return port_; }
     RanoraAdressen Adressen() const {
         return RanoraAdressenAusDienst("http://127.0.0.1:" + std::to_string(port_),

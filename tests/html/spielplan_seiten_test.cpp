@@ -295,6 +295,32 @@ TEST_F(SpielplanSeitenTest, ResultCellForEveryKindOfMatch) {
     EXPECT_EQ(puffer.zeilen()[6], "     <td width=\"50\" class=\"TabelleFelderC\">2 : 2</td>");
 }
 
+// The printed schedules show the same score without the report link.
+TEST_F(SpielplanSeitenTest, ScoreTextLinksOnlyWithAReportPrefix) {
+    struct Fall {
+        int kampflos, status, verlegt;
+        std::string ohne, mit;
+    };
+    const std::string link = "<a href=\"../Paarung/2_001.htm\">2 : 2</a>";
+    const std::vector<Fall> faelle = {
+        {0, 0, 0, "2 : 2", link},        {0, 0, 1, "2 : 2 Vlg", link + " Vlg"},
+        {0, 5, 0, "2 : 2", "2 : 2"},  // a quick result has no report page
+        {1, 0, 0, "0 : 4 *", "0 : 4 *"}, {3, 0, 1, "0 : 0 * Vlg", "0 : 0 * Vlg"},
+        {0, 3, 1, "Verlegt", "Verlegt"}, {0, 3, 0, "", ""},
+    };
+    E().HTMLSpielplan[1] = 1;
+    E().HTMLSpielplan[3] = 1;
+    SpielDaten& sp = k.u.liga().spiel(2, 1);
+    for (const Fall& f : faelle) {
+        sp.Kampflos = static_cast<u8>(f.kampflos);
+        sp.Status = static_cast<u8>(f.status);
+        sp.Verlegt = static_cast<u8>(f.verlegt);
+        sp.SpieleHeim = sp.SpieleGast = 2;
+        EXPECT_EQ(SpielErgebnisText(k.u.liga(), 2, 1, 4, std::nullopt), f.ohne) << f.ohne;
+        EXPECT_EQ(SpielErgebnisText(k.u.liga(), 2, 1, 4, "../"), f.mit) << f.mit;
+    }
+}
+
 TEST_F(SpielplanSeitenTest, HinCellInTheSameOrientationAndWalkoverKinds) {
     // Only a Hinrunde match with the same home team: its score reads as it stands.
     LigaDaten& L = k.u.liga();
