@@ -63,6 +63,17 @@ struct ZahlOption {
 };
 ZahlOption ZahlLesen(const Aufruf& aufruf, const std::string& name, int min, int max);
 
+// A folder option: nothing when it is missing; an error (with a German message on stderr) when
+// it is given empty.
+struct OrdnerOption {
+    bool gueltig = true;
+    std::optional<std::filesystem::path> wert;
+};
+OrdnerOption OrdnerLesen(const Aufruf& aufruf, const std::string& name);
+
+// Names the written files on stdout, one a line; a failure when none was written.
+int DateienNennen(const std::vector<std::filesystem::path>& dateien);
+
 // --- text tables (widths in characters) ---
 // Left-aligned in a column, cut so that at least one blank follows.
 inline std::string Links(const std::string& s, int breite) {

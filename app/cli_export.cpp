@@ -56,16 +56,9 @@ int ExportAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         return kAufruffehler;
     }
     const ZahlOption runde = ZahlLesen(aufruf, "runde", 0, 2);
-    if (!runde.gueltig) return kAufruffehler;
-    if (const auto ziel = aufruf.wert("ziel"); ziel && ziel->empty()) {
-        std::cerr << "--ziel erwartet einen Ordner.\n";
-        return kAufruffehler;
-    }
-    const std::vector<fs::path> dateien = Exportieren(
-        a, art, aufruf.argumente[1], static_cast<Runde>(runde.wert.value_or(0)), aufruf);
-    if (dateien.empty()) return kFehler;
-    for (const fs::path& d : dateien) std::cout << d.string() << "\n";
-    return kErfolg;
+    if (!runde.gueltig || !OrdnerLesen(aufruf, "ziel").gueltig) return kAufruffehler;
+    return DateienNennen(Exportieren(a, art, aufruf.argumente[1],
+                                     static_cast<Runde>(runde.wert.value_or(0)), aufruf));
 }
 
 }  // namespace

@@ -14,21 +14,10 @@
 namespace zemo::cli {
 namespace {
 
-std::optional<std::filesystem::path> OrdnerOption(const Aufruf& aufruf, const std::string& name,
-                                                  bool& gueltig) {
-    const auto wert = aufruf.wert(name);
-    if (wert && wert->empty()) {
-        std::cerr << "--" << name << " erwartet einen Ordner.\n";
-        gueltig = false;
-    }
-    return wert ? std::optional<std::filesystem::path>(*wert) : std::nullopt;
-}
-
 int FrameworkAusfuehren(Anwendung& a, const Aufruf& aufruf) {
-    bool gueltig = true;
-    const auto files = OrdnerOption(aufruf, "files", gueltig);
-    const auto ziel = OrdnerOption(aufruf, "ziel", gueltig);
-    if (!gueltig) return kAufruffehler;
+    const OrdnerOption files = OrdnerLesen(aufruf, "files");
+    const OrdnerOption ziel = OrdnerLesen(aufruf, "ziel");
+    if (!files.gueltig || !ziel.gueltig) return kAufruffehler;
     if (aufruf.hat("von") != aufruf.hat("bis")) {
         std::cerr << "--von und --bis gehören zusammen.\n";
         return kAufruffehler;
@@ -43,8 +32,8 @@ int FrameworkAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     // The run gets its own folders; the program's start-up state stays as it was.
     const auto lauf = std::make_unique<Anwendung>(a.benutzer, a.uhr, a.pfade);
     lauf->katalog = a.katalog;
-    if (files) lauf->pfade.Pfad_Files = *files;
-    if (ziel) lauf->pfade.Pfad_HTML = *ziel;
+    if (files.wert) lauf->pfade.Pfad_Files = *files.wert;
+    if (ziel.wert) lauf->pfade.Pfad_HTML = *ziel.wert;
 
     FrameworkVorgaben vorgaben = FrameworkVorgabenAusDatei(*lauf);
     if (von) {
@@ -54,10 +43,7 @@ int FrameworkAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     vorgaben.alleStatistiken = aufruf.hat("alle-statistiken");
     MersenneZufall zufall;
     vorgaben.zufall = &zufall;
-    const std::vector<std::filesystem::path> geschrieben = FrameworkErstellen(*lauf, vorgaben);
-    if (geschrieben.empty()) return kFehler;
-    for (const std::filesystem::path& datei : geschrieben) std::cout << datei.string() << "\n";
-    return kErfolg;
+    return DateienNennen(FrameworkErstellen(*lauf, vorgaben));
 }
 
 }  // namespace

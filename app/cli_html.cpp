@@ -89,11 +89,8 @@ int HtmlAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cerr << "--heute erwartet ein Datum TT.MM.JJJJ.\n";
         return kAufruffehler;
     }
-    const auto ziel = aufruf.wert("ziel");
-    if (ziel && ziel->empty()) {
-        std::cerr << "--ziel erwartet einen Ordner.\n";
-        return kAufruffehler;
-    }
+    const OrdnerOption ziel = OrdnerLesen(aufruf, "ziel");
+    if (!ziel.gueltig) return kAufruffehler;
 
     // The run gets its own working state: its clock may be set and its count questions are
     // answered, the program's start-up state stays as it was.
@@ -102,7 +99,7 @@ int HtmlAusfuehren(Anwendung& a, const Aufruf& aufruf) {
     const Uhr& uhr = heute ? static_cast<const Uhr&>(festeUhr) : a.uhr;
     const auto lauf = std::make_unique<Anwendung>(benutzer, uhr, a.pfade);
     lauf->katalog = a.katalog;
-    if (ziel) lauf->pfade.Pfad_HTML = *ziel;
+    if (ziel.wert) lauf->pfade.Pfad_HTML = *ziel.wert;
     if (!Laden(*lauf, aufruf.argumente[0], false)) return kFehler;
     if (aufruf.hat("alle-optionen")) AlleHtmlOptionenSetzen(lauf->L().Einstellungen);
 

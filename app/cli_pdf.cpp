@@ -13,8 +13,6 @@
 namespace zemo::cli {
 namespace {
 
-namespace fs = std::filesystem;
-
 struct DokumentName {
     const char* name;
     PdfArt art;
@@ -57,18 +55,11 @@ int PdfAusfuehren(Anwendung& a, const Aufruf& aufruf) {
         std::cerr << "--boxen erwartet Nummern von 1 bis 12, durch Kommas getrennt.\n";
         return kAufruffehler;
     }
-    if (const auto ziel = aufruf.wert("ziel")) {
-        if (ziel->empty()) {
-            std::cerr << "--ziel erwartet einen Ordner.\n";
-            return kAufruffehler;
-        }
-        o.Ziel = *ziel;
-    }
+    const OrdnerOption ziel = OrdnerLesen(aufruf, "ziel");
+    if (!ziel.gueltig) return kAufruffehler;
+    if (ziel.wert) o.Ziel = *ziel.wert;
     if (!Laden(a, aufruf.argumente[0], false)) return kFehler;
-    const std::vector<fs::path> dateien = PdfExport(a, o);
-    if (dateien.empty()) return kFehler;
-    for (const fs::path& d : dateien) std::cout << d.string() << "\n";
-    return kErfolg;
+    return DateienNennen(PdfExport(a, o));
 }
 
 }  // namespace

@@ -48,6 +48,22 @@ ZahlOption ZahlLesen(const Aufruf& aufruf, const std::string& name, int min, int
     return {true, zahl};
 }
 
+OrdnerOption OrdnerLesen(const Aufruf& aufruf, const std::string& name) {
+    const auto text = aufruf.wert(name);
+    if (!text) return {};
+    if (text->empty()) {
+        std::cerr << "--" << name << " erwartet einen Ordner.\n";
+        return {false, std::nullopt};
+    }
+    return {true, fs::path(*text)};
+}
+
+int DateienNennen(const std::vector<fs::path>& dateien) {
+    if (dateien.empty()) return kFehler;
+    for (const fs::path& d : dateien) std::cout << d.string() << "\n";
+    return kErfolg;
+}
+
 }  // namespace zemo::cli
 
 namespace {

@@ -32,9 +32,7 @@ Runde RundeDerBoxen(const PdfOptionen& o) {
 
 std::string Titelzusatz(const PdfOptionen& o, Runde runde) {
     std::string text = o.Boxen[kBoxTop10] ? " - Top 10" : "";
-    if (runde == Runde::Hinrunde) text += " (Hinrunde)";
-    if (runde == Runde::Rueckrunde) text += " (Rückrunde)";
-    return text;
+    return text + RundenZusatz(runde);
 }
 
 std::string Verein(const LigaDaten& liga, int t) {

@@ -6,6 +6,7 @@
 #include "core/zahlen.h"
 #include "documents/pdf_dokument.h"
 #include "documents/pdf_liste.h"
+#include "stats/interne_stat.h"
 #include "stats/tabellen_stand.h"
 
 namespace zemo {
@@ -161,8 +162,7 @@ std::string PdfTabellenTitel(const TabellenOptionen& t) {
     std::string titel = t.art == TabellenArt::Heim        ? "Heimtabelle"
                         : t.art == TabellenArt::Auswaerts ? "Auswärtstabelle"
                                                           : "Tabelle";
-    if (t.runde == Runde::Hinrunde) titel += " (Hinrunde)";
-    if (t.runde == Runde::Rueckrunde) titel += " (Rückrunde)";
+    titel += RundenZusatz(t.runde);
     if (t.stichtag) titel += " Tabellenstand vom " + DatumText(*t.stichtag);
     return titel;
 }

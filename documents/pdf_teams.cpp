@@ -21,16 +21,6 @@ namespace {
 constexpr int kBoxSaison = 0, kBoxHin = 1, kBoxRueck = 2, kBoxKader = 3, kBoxGeburt = 4,
               kBoxListeHin = 5, kBoxListeRueck = 6;
 
-bool EchterSpieler(const LigaDaten& liga, int p) {
-    return p >= 1 && p <= kSpielerSlots && liga.spieler(p).belegt() && !liga.spieler(p).kampflos();
-}
-
-std::string Haelfte(Runde runde) {
-    return runde == Runde::Hinrunde     ? " (Hinrunde)"
-           : runde == Runde::Rueckrunde ? " (Rückrunde)"
-                                        : "";
-}
-
 std::string MitVorzeichen(long long z) { return (z > 0 ? "+" : "") + std::to_string(z); }
 
 std::string Bilanz(long long siege, long long niederlagen) {
@@ -47,7 +37,7 @@ public:
 
     void Schreiben(Runde runde) {
         liste_.NeueSeite();
-        liste_.Titel("Spielerbilanzen" + Haelfte(runde));
+        liste_.Titel("Spielerbilanzen" + RundenZusatz(runde));
         for (int t = 1; t <= kTeams; ++t)
             if (liga_.team(t).belegt()) Team(runde, t);
     }
@@ -135,7 +125,7 @@ private:
 void Aufstellungen(PdfDokument& d, const LigaDaten& liga, int liste, bool geburt) {
     PdfListe l(d);
     l.Titel(geburt ? "Mannschaftsaufstellungen mit Geburtsdaten"
-                   : "Mannschaftsaufstellungen" + Haelfte(static_cast<Runde>(liste)));
+                   : "Mannschaftsaufstellungen" + RundenZusatz(static_cast<Runde>(liste)));
     const std::vector<PdfSpalte> spalten = {
         {40, 30, 2, "Nr"}, {76, 230, 0, "Spieler"}, {310, 250, 0, geburt ? "Geburtsdatum" : ""}};
     for (int t = 1; t <= kTeams; ++t) {

@@ -15,6 +15,7 @@
 #include "html/ordner.h"
 #include "html/spielplan_seiten.h"
 #include "rules/spielsysteme.h"
+#include "stats/interne_stat.h"
 #include "stats/rechnen.h"
 
 namespace zemo {
@@ -33,11 +34,6 @@ void AuswahlZeile(Seitenpuffer& puffer) {
         "   <select name=\"Auswahl\" size=1 "
         "onchange=\"Go(this.form.Auswahl.options[this.form.Auswahl.options.selectedIndex]."
         "value)\">");
-}
-
-// A player slot that stands for a real person: occupied and not the walkover pseudo-player.
-bool EchterSpieler(const LigaDaten& liga, int p) {
-    return p >= 1 && p <= kSpielerSlots && liga.spieler(p).belegt() && !liga.spieler(p).kampflos();
 }
 
 bool ImKader(const TeamDaten& team, int p) {

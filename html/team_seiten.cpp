@@ -16,6 +16,7 @@
 #include "html/spieler_seiten.h"
 #include "html/spielplan_seiten.h"
 #include "rules/spielsysteme.h"
+#include "stats/interne_stat.h"
 #include "stats/liga_system.h"
 #include "stats/rechnen.h"
 
@@ -40,10 +41,6 @@ bool MitAuswahl(const LigaEinstellungen& e) {
 }
 
 bool GueltigerSpieler(int p) { return p >= 1 && p <= kSpielerSlots; }
-
-bool EchterSpieler(const LigaDaten& liga, int p) {
-    return GueltigerSpieler(p) && liga.spieler(p).belegt() && !liga.spieler(p).kampflos();
-}
 
 // Name plus suffix, the blank also before the empty suffix of team number 1.
 std::string NameMitNumeral(const LigaDaten& liga, int t) {

@@ -100,20 +100,19 @@ std::string Marken(const SpielerDaten& sp, const KaderEintrag& e) {
     return m;
 }
 
-// A real player of a roster entry: readable and not the walkover pseudo-player.
+}  // namespace
+
 const SpielerDaten* EchterSpieler(const LigaDaten& liga, int p) {
     if (p < 1 || p > kSpielerSlots) return nullptr;
     const SpielerDaten& sp = liga.spieler(p);
     return sp.belegt() && !sp.kampflos() ? &sp : nullptr;
 }
 
-std::string Haelfte(Runde runde) {
+std::string RundenZusatz(Runde runde) {
     return runde == Runde::Hinrunde     ? " (Hinrunde)"
            : runde == Runde::Rueckrunde ? " (Rückrunde)"
                                         : "";
 }
-
-}  // namespace
 
 std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& teile) {
     std::string zeile;
@@ -316,7 +315,7 @@ void InterneStat::Tabelle(int option) {
         r_.TabelleBerechnen(
             {.runde = static_cast<Runde>(runde), .art = static_cast<TabellenArt>(art)});
         static const char* const kArt[] = {"Tabelle", "Heimtabelle", "Auswärtstabelle"};
-        Titel(kArt[art] + Haelfte(static_cast<Runde>(runde)));
+        Titel(kArt[art] + RundenZusatz(static_cast<Runde>(runde)));
         kopf = "Pl. Verein/Mannschaft         SP   S  U  N   Sätze  Spiele   Diff.  Punkte";
     }
     // A club name longer than its column widens the column, as the command line's table does:
@@ -384,7 +383,7 @@ void InterneStat::EinzelRangliste(int option) {
     const int form = option / 3;  // 0 by groups, 1 one group, 2 quotient
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     const int minimum = r_.MindestTeilnahmen(runde);
-    Titel("Einzel-Rangliste" + Haelfte(runde));
+    Titel("Einzel-Rangliste" + RundenZusatz(runde));
 
     const auto liste = [&](const std::string& kopf, bool quotient, int gruppe) {
         Koerper(kopf);
@@ -463,7 +462,7 @@ void InterneStat::DoppelRangliste(int option) {
     SystemAnwenden(a_, liga.Einstellungen.Spielsystem);
     const int letztes = getrennt ? std::clamp(a_.system.DoppelAnzahl, 0, 3) : 0;
     r_.DoppelBilanzBerechnen({.runde = runde});
-    Titel("Doppel-Rangliste" + Haelfte(runde));
+    Titel("Doppel-Rangliste" + RundenZusatz(runde));
     const std::string kopf =
         " Plz  Spieler                           Verein                   SP  Spiele  Diff.";
     for (int nummer = getrennt ? 1 : 0; nummer <= letztes; ++nummer) {
@@ -623,7 +622,7 @@ void InterneStat::Bilanzen(int option) {
     const bool geburt = option == 4;
     const int liste = option == 5 ? 1 : option == 6 ? 2 : 0;  // line-up list of the half
     Titel(geburt ? "Mannschaftsaufstellungen mit Geburtsdaten"
-                 : "Mannschaftsaufstellungen" + Haelfte(static_cast<Runde>(liste)));
+                 : "Mannschaftsaufstellungen" + RundenZusatz(static_cast<Runde>(liste)));
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;
@@ -693,7 +692,7 @@ void InterneStat::SpielerBilanzen(Runde runde) {
         l.bis(Ende(kopf, "Gesamt"), bilanz(siege, niederlagen))
             .bis(Ende(kopf, "Diff"), MitVorzeichen(siege - niederlagen));
     };
-    Titel("Spielerbilanzen" + Haelfte(runde));
+    Titel("Spielerbilanzen" + RundenZusatz(runde));
     for (int t = 1; t <= kTeams; ++t) {
         const TeamDaten& team = liga.team(t);
         if (!team.belegt()) continue;

@@ -91,6 +91,13 @@ private:
 // `hoechstens` above 0 a longer name is cut to that many characters before its suffix.
 std::string StatTeamName(const LigaDaten& liga, int team, int hoechstens = 0);
 
+// A real player of a roster entry: an occupied slot that is not the walkover pseudo-player;
+// nothing for any other slot number.
+const SpielerDaten* EchterSpieler(const LigaDaten& liga, int p);
+
+// The period as the suffix of a title: " (Hinrunde)", " (Rückrunde)", nothing for the season.
+std::string RundenZusatz(Runde runde);
+
 // The filled parts, each after its label ("Tel: "), joined with ", ".
 std::string Verbinden(const std::vector<std::pair<std::string, std::string>>& teile);
 

@@ -11,18 +11,12 @@
 #include "ui/bilder.h"
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/pfeile.h"
 #include "ui/t_plan_neu_nummer_form.h"
 
 namespace zemo {
 
 namespace {
-
-QToolButton* Pfeil(Qt::ArrowType richtung, const char* name, QWidget* eltern) {
-    auto* k = new QToolButton(eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setArrowType(richtung);
-    return k;
-}
 
 // The preview's column: one team per line, an empty line between them.
 QString Spalte(const std::vector<std::string>& teams) {
@@ -94,18 +88,9 @@ TAutoPaarung::TAutoPaarung(std::unique_ptr<AutoPaarung> steuerung, QWidget* elte
         if (!zeichnet() && zeile >= 0) Nach([this, zeile] { steuerung_->ListeClick(zeile); });
     });
     ordnungZeile->addWidget(reihenfolge_, 1);
-    auto* pfeile = new QVBoxLayout;
-    auto* hoch = Pfeil(Qt::UpArrow, "Hoch", ordnung);
-    auto* runter = Pfeil(Qt::DownArrow, "Runter", ordnung);
-    connect(hoch, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->HochClick(); }); });
-    connect(runter, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->RunterClick(); }); });
-    pfeile->addStretch();
-    pfeile->addWidget(hoch);
-    pfeile->addWidget(runter);
-    pfeile->addStretch();
-    ordnungZeile->addLayout(pfeile);
+    ordnungZeile->addLayout(Ordnungspfeile(
+        ordnung, [this] { Nach([this] { steuerung_->HochClick(); }); },
+        [this] { Nach([this] { steuerung_->RunterClick(); }); }));
     reiter->addTab(ordnung, QStringLiteral("Reihenfolge der Teams"));
 
     auto* vorschau = new QWidget;

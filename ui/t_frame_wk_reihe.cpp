@@ -1,10 +1,10 @@
 #include "ui/t_frame_wk_reihe.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/dialoge.h"
+#include "ui/pfeile.h"
 
 namespace zemo {
 
@@ -23,22 +23,9 @@ TFrameWkReihe::TFrameWkReihe(std::unique_ptr<FrameWkReihe> steuerung, QWidget* e
     mitte->addWidget(bindungen_.Listenfeld(steuerung_->Namen, "Namen", this,
                                            [this](int zeile) { steuerung_->NamenClick(zeile); }),
                      1);
-    auto* pfeile = new QVBoxLayout;
-    auto* hoch = new QToolButton(this);
-    hoch->setObjectName(QStringLiteral("Hoch"));
-    hoch->setArrowType(Qt::UpArrow);
-    auto* runter = new QToolButton(this);
-    runter->setObjectName(QStringLiteral("Runter"));
-    runter->setArrowType(Qt::DownArrow);
-    connect(hoch, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->HochClick(); }); });
-    connect(runter, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->RunterClick(); }); });
-    pfeile->addStretch();
-    pfeile->addWidget(hoch);
-    pfeile->addWidget(runter);
-    pfeile->addStretch();
-    mitte->addLayout(pfeile);
+    mitte->addLayout(Ordnungspfeile(
+        this, [this] { Nach([this] { steuerung_->HochClick(); }); },
+        [this] { Nach([this] { steuerung_->RunterClick(); }); }));
     spalte->addLayout(mitte, 1);
     spalte->addLayout(Fusszeile([this] { steuerung_->ZurueckClick(); }));
 

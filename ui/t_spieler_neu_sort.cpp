@@ -1,10 +1,10 @@
 #include "ui/t_spieler_neu_sort.h"
 
 #include <QHBoxLayout>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/dialoge.h"
+#include "ui/pfeile.h"
 
 namespace zemo {
 
@@ -23,22 +23,9 @@ TSpielerNeuSort::TSpielerNeuSort(std::unique_ptr<SpielerNeuSort> steuerung, QWid
     mitte->addWidget(bindungen_.Listenfeld(steuerung_->Liste, steuerung_->ListeIndex, "Liste", this,
                                            [this](int zeile) { steuerung_->ListeClick(zeile); }),
                      1);
-    auto* pfeile = new QVBoxLayout;
-    auto* hoch = new QToolButton(this);
-    hoch->setObjectName(QStringLiteral("Hoch"));
-    hoch->setArrowType(Qt::UpArrow);
-    auto* runter = new QToolButton(this);
-    runter->setObjectName(QStringLiteral("Runter"));
-    runter->setArrowType(Qt::DownArrow);
-    connect(hoch, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->HochClick(); }); });
-    connect(runter, &QToolButton::clicked, this,
-            [this] { Nach([this] { steuerung_->RunterClick(); }); });
-    pfeile->addStretch();
-    pfeile->addWidget(hoch);
-    pfeile->addWidget(runter);
-    pfeile->addStretch();
-    mitte->addLayout(pfeile);
+    mitte->addLayout(Ordnungspfeile(
+        this, [this] { Nach([this] { steuerung_->HochClick(); }); },
+        [this] { Nach([this] { steuerung_->RunterClick(); }); }));
     spalte->addLayout(mitte, 1);
 
     // The caption is part of the box: a click on it ticks the box as well.

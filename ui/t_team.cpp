@@ -17,6 +17,7 @@
 #include "ui/bilder.h"
 #include "ui/bindung.h"
 #include "ui/dialoge.h"
+#include "ui/pfeile.h"
 #include "ui/t_ma_fu1.h"
 #include "ui/t_neu_team.h"
 #include "ui/t_neuer_spieler.h"
@@ -34,13 +35,6 @@ namespace {
 QPushButton* Knopf(const char* text, const char* name, QWidget* eltern) {
     auto* k = new QPushButton(QString::fromUtf8(text), eltern);
     k->setObjectName(QString::fromUtf8(name));
-    return k;
-}
-
-QToolButton* Pfeil(Qt::ArrowType richtung, const char* name, QWidget* eltern) {
-    auto* k = new QToolButton(eltern);
-    k->setObjectName(QString::fromUtf8(name));
-    k->setArrowType(richtung);
     return k;
 }
 

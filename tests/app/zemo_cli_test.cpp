@@ -35,6 +35,37 @@ TEST(ZemoCli, HilfeVersionUndFalscherAufruf) {
     }
 }
 
+TEST(ZemoCli, EinLeererOrdnerWirdAbgewiesenBevorEtwasGeschriebenWird) {
+    Umgebung u;
+    auto eintraege = [&] {
+        std::vector<fs::path> alle(fs::recursive_directory_iterator(u.ordner.pfad()), {});
+        return alle.size();
+    };
+    const std::size_t vorher = eintraege();
+    const std::string liga = kBeispiel.string();
+    const struct {
+        std::vector<std::string> aufruf;
+        std::string option;
+    } faelle[] = {
+        {{"export", "datenbank", liga, "--ziel", ""}, "--ziel"},
+        {{"html", liga, "--ziel", ""}, "--ziel"},
+        {{"pdf", liga, "--dokument", "tabelle", "--ziel", ""}, "--ziel"},
+        {{"framework", "--files", ""}, "--files"},
+        {{"framework", "--ziel", ""}, "--ziel"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.aufruf[0] + " " + f.option);
+        std::vector<std::string> argumente = {"--programm", u.ordner.pfad().string()};
+        argumente.insert(argumente.end(), f.aufruf.begin(), f.aufruf.end());
+        const Lauf l = Starten(argumente);
+        EXPECT_EQ(l.code, 2);
+        EXPECT_NE(l.fehler.find(f.option + " erwartet einen Ordner.\n"), std::string::npos)
+            << l.fehler;
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(eintraege(), vorher);
+    }
+}
+
 TEST(ZemoCli, InfoZeigtDieBeispielliga) {
     ASSERT_TRUE(fs::exists(kBeispiel));
     const Lauf l = Starten({"info", kBeispiel.string()});

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "core/team_nr_text.h"
 #include "documents/pdf_export.h"
 #include "docx_lesen.h"
+#include "hilfe/beispielliga.h"
 #include "hilfe/testhilfe.h"
 #include "rules/spielsysteme.h"
 
@@ -108,13 +108,7 @@ inline void FusszeilenPruefen(const std::vector<std::string>& seiten, const Liga
 // The sample league loaded into a test environment; a copy of it for the computations the
 // documents are compared with.
 struct PdfUmgebung {
-    PdfUmgebung() {
-        const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-        EXPECT_EQ(bytes.size(), sizeof(LigaDaten));
-        std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), sizeof(LigaDaten));
-        u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-        SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
-    }
+    PdfUmgebung() { Beispielliga(u); }
 
     Anwendung& Kopie() {
         kopie = std::make_unique<Anwendung>(u.benutzer, u.uhr, u.a().pfade);

@@ -20,6 +20,7 @@
 #include "core/team_nr_text.h"
 #include "core/wochentag.h"
 #include "documents/tabellen_export.h"
+#include "hilfe/beispielliga.h"
 #include "hilfe/testhilfe.h"
 #include "rules/spielsysteme.h"
 #include "stats/rechnen.h"
@@ -117,11 +118,7 @@ std::string Zahl(long long z) { return std::to_string(z); }
 class TabellenExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-        ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-        std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-        u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-        SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
+        Beispielliga(u);
         u.liga().Einstellungen.DateiName.set("Bezirksliga");
     }
 

@@ -109,6 +109,7 @@ TEST_F(RanoraAbgleichTest, HochladenDannHolenGibtDieselbenBytes) {
         << summe;
     EXPECT_NE(summe.find("Neue Mannschaft: SV Hafen II"), std::string::npos) << summe;
     EXPECT_NE(summe.find("Entfernte Mannschaft: SV Deich II"), std::string::npos) << summe;
+    EXPECT_NE(summe.find(kUebernehmen), std::string::npos) << summe;
     EXPECT_EQ(u.benutzer.protokoll[2].text.rfind(std::string(kErfolg) + "\r\rBitte beachten", 0),
               0u);
     EXPECT_TRUE(u.a().SperrHinweisSichtbar);

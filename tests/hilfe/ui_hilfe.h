@@ -11,13 +11,12 @@
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
-#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "hilfe/beispielliga.h"
 #include "hilfe/testhilfe.h"
-#include "rules/spielsysteme.h"
 
 namespace zemo::test {
 
@@ -60,15 +59,6 @@ inline QStringList Zeilen(QListWidget* l) {
     QStringList z;
     for (int i = 0; i < l->count(); ++i) z << l->item(i)->text();
     return z;
-}
-
-// The shipped sample league with its catalogue.
-inline void Beispielliga(Umgebung& u) {
-    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
 }
 
 // A league with one team and the given players as its own roster.

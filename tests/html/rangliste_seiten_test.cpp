@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "core/namen.h"
+#include "hilfe/beispielliga.h"
 #include "html/kleine_liga.h"
 #include "html/rangliste_seiten.h"
 #include "rules/spielsysteme.h"
@@ -507,11 +507,7 @@ std::string Diff(long long d) { return (d > 0 ? "+" : "") + std::to_string(d); }
 class RanglistenMusterliga : public ::testing::Test {
 protected:
     void SetUp() override {
-        const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-        ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-        std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-        u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-        SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
+        Beispielliga(u);
         LigaEinstellungen& e = u.liga().Einstellungen;
         std::fill(e.HTMLEinzel, e.HTMLEinzel + 9, u8{1});
         for (int k : {0, 1, 2, 4}) e.HTMLDoppel[k] = 1;

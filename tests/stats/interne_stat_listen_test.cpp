@@ -332,5 +332,27 @@ TEST_F(InterneListenTest, SpielplanNachTeamsUndMitTrennlinien) {
                                         "Rückrundenspielplan 2025/2026 nach Teams sortiert"}));
 }
 
+TEST_F(InterneListenTest, EchteSpielerSindBelegteSlotsOhneDenKampflosSpieler) {
+    LigaDaten& l = u.liga();
+    l.spieler(kSpielerSlots).Nachname.set("Zorn");
+    const int kampflos = b.Kampflos(sued);
+    const struct {
+        int slot;
+        bool echt;
+    } faelle[] = {
+        {alt, true}, {kSpielerSlots, true}, {kampflos, false},         {kampflos + 1, false},
+        {0, false},  {-1, false},           {kSpielerSlots + 1, false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.slot);
+        EXPECT_EQ(EchterSpieler(l, f.slot), f.echt ? &l.spieler(f.slot) : nullptr);
+    }
+}
+
+TEST(RundenZusatz, NurDieHalbserienTragenIhrenNamen) {
+    EXPECT_EQ(RundenZusatz(Runde::Saison), "");
+    EXPECT_EQ(RundenZusatz(Runde::Hinrunde), " (Hinrunde)");
+    EXPECT_EQ(RundenZusatz(Runde::Rueckrunde), " (Rückrunde)");
+}
+
 }  // namespace
 }  // namespace zemo::test

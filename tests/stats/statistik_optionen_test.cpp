@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "hilfe/beispielliga.h"
 #include "hilfe/testhilfe.h"
 #include "rules/spielsysteme.h"
 #include "stats/statistik_optionen.h"
@@ -17,13 +17,7 @@ namespace {
 // The shipped sample league: real teams, players and results.
 class StatistikOptionenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-        ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-        std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-        u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-        SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
-    }
+    void SetUp() override { Beispielliga(u); }
     // The report's titles: the lines after the league heading in the title style.
     static std::vector<std::string> Titel(const InterneStat& s) {
         std::vector<std::string> t;

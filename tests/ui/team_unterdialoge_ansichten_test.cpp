@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
-#include <cstring>
 
 #include "core/liga_datei.h"
 #include "core/liga_reset.h"
@@ -61,11 +60,7 @@ void Teams(Umgebung& u, const std::vector<std::pair<const char*, const char*>>& 
 
 TEST(TSpielerNeuSort, AbbrechenLaesstAllesUndDerPfeilZeigtDieNeueReihenfolgeImSpielbericht) {
     Umgebung u;
-    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
+    Beispielliga(u);
     SpielDaten& m = u.liga().spiel(1, 1);
     const SpielDaten vorher = m;
     SpielZuruecksetzen(u.liga(), u.a().pfade, 1, 1);

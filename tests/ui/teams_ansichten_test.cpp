@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <cstring>
 
 #include "core/liga_reset.h"
 #include "hilfe/testhilfe.h"
@@ -275,11 +274,7 @@ TEST(TSplHinRuckForm, DieHinrundenlisteWirdAusDemKaderGefuelltUndUmsortiert) {
 
 TEST(TSpielEig, NeuerSpielerDesSpielberichtsStehtDanachInDerAufstellungsliste) {
     Umgebung u;
-    const std::string bytes = DateiInhalt(Quelldatei("Files/Test.Lga"));
-    ASSERT_EQ(bytes.size(), sizeof(LigaDaten));
-    std::memcpy(static_cast<void*>(&u.liga()), bytes.data(), bytes.size());
-    u.a().katalog = *KatalogAusBytes(DateiInhalt(Quelldatei("Files/SplSystem.ssy")));
-    SystemAnwenden(u.a(), u.liga().Einstellungen.Spielsystem);
+    Beispielliga(u);
     SpielDaten& m = u.liga().spiel(1, 1);
     const SpielDaten vorher = m;
     SpielZuruecksetzen(u.liga(), u.a().pfade, 1, 1);
