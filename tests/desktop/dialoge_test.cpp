@@ -240,6 +240,8 @@ TEST_F(Dialoge, Teams) {
         {"Aufstellungslisten", {kTeams, {"HinRueckrunde", "TSplHinRuckForm"}}, {}, {}},
         {"Anschriften", {kTeams, anschriften}, {}, {}},
         {"Adressarten", {kTeams, anschriften, {"Organisieren", "TAdressOrgaForm"}}, {}, {}},
+        {"Etiketten", {kTeams, anschriften, {"Etiketten", "TEtikettDruckForm"}}, {}, {}},
+        {"Quittungen", {kTeams, {"Quittungen", "TTeamQuittungForm"}}, {}, {}},
         {"Adressimport",
          {kTeams,
           anschriften,
