@@ -20,28 +20,18 @@ using namespace zemo;
 
 // A full league in a program folder of its own, removed at the end.
 struct Dokumente {
-    fs::path pfad;
-    std::unique_ptr<bench::VolleLiga> liga;
+    bench::ProgrammOrdner ordner{"Files", "Export", "Bericht", "Temp"};
+    bench::VolleLiga liga{ordner.pfad};
 
     Dokumente() {
-        char muster[] = "/tmp/zemo-bench-XXXXXX";
-        if (!::mkdtemp(muster)) std::abort();
-        pfad = muster;
-        for (const char* o : {"Files", "Export", "Bericht", "Temp"})
-            fs::create_directories(pfad / o);
-        liga = std::make_unique<bench::VolleLiga>(pfad);
-        LigaEinstellungen& e = liga->a.L().Einstellungen;
+        LigaEinstellungen& e = liga.a.L().Einstellungen;
         e.DateiName.set("Bezirksliga");
         e.Liga.set("Bezirksliga Süd");
         e.Saison.set(2025);
         e.Staffelleiter.Vorname.set("Jürgen");
         e.Staffelleiter.Name.set("Weiß");
     }
-    ~Dokumente() {
-        std::error_code f;
-        fs::remove_all(pfad, f);
-    }
-    Anwendung& a() { return liga->a; }
+    Anwendung& a() { return liga.a; }
 };
 
 Dokumente& DieDokumente() {

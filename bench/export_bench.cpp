@@ -24,26 +24,16 @@ using namespace zemo;
 
 // A full league in a program folder of its own, removed at the end.
 struct Export {
-    fs::path pfad;
-    std::unique_ptr<bench::VolleLiga> liga;
+    bench::ProgrammOrdner ordner{"Files", "Export", "Bericht", "Temp"};
+    bench::VolleLiga liga{ordner.pfad};
 
     Export() {
-        char muster[] = "/tmp/zemo-bench-XXXXXX";
-        if (!::mkdtemp(muster)) std::abort();
-        pfad = muster;
-        for (const char* o : {"Files", "Export", "Bericht", "Temp"})
-            fs::create_directories(pfad / o);
-        liga = std::make_unique<bench::VolleLiga>(pfad);
-        LigaEinstellungen& e = liga->a.L().Einstellungen;
+        LigaEinstellungen& e = liga.a.L().Einstellungen;
         e.DateiName.set("Bezirksliga");
         e.Saison.set(2025);
         e.GebDatumPflicht = 1;
     }
-    ~Export() {
-        std::error_code f;
-        fs::remove_all(pfad, f);
-    }
-    Anwendung& a() { return liga->a; }
+    Anwendung& a() { return liga.a; }
 };
 
 Export& DasExport() {
@@ -85,14 +75,14 @@ BENCHMARK(BM_MySqlExport)->Unit(benchmark::kMillisecond);
 void BM_XmlExport(benchmark::State& state) {
     Export& e = DasExport();
     // The association file is written from a league file, read into a record of its own.
-    const fs::path datei = e.pfad / "Files" / "Bezirksliga.Lga";
+    const fs::path datei = e.ordner.pfad / "Files" / "Bezirksliga.Lga";
     if (!AtomarSchreiben(datei, LigaBytes(e.a().L()))) state.SkipWithError("keine Ligadatei");
     for (auto _ : state) {
         const std::vector<fs::path> dateien =
             XmlExport(e.a(), {.LigaDatei = datei,
                               .LigaId = "17",
                               .Spielplan = XmlSpielplan::GesamteSaison,
-                              .Ziel = e.pfad / "XML"});
+                              .Ziel = e.ordner.pfad / "XML"});
         if (dateien.empty()) state.SkipWithError("keine XML-Datei geschrieben");
         benchmark::DoNotOptimize(dateien);
     }

@@ -23,33 +23,23 @@ using namespace zemo;
 
 constexpr int kStaffeln = 50;
 
-// A program folder of its own holding 50 league files, removed at the end.
+// A program folder of its own holding 50 league files.
 struct Bezirk {
-    fs::path pfad;
-    std::unique_ptr<bench::VolleLiga> liga;
+    bench::SeitenOrdner ordner{fs::path(ZEMO_DATEN_DIR) / "HTML"};
+    bench::VolleLiga liga{ordner.pfad};
     MersenneZufall zufall{20260315};
 
     Bezirk() {
-        char muster[] = "/tmp/zemo-framework-bench-XXXXXX";
-        if (!::mkdtemp(muster)) std::abort();
-        pfad = muster;
-        for (const char* o : {"Files", "Bericht", "Temp"}) fs::create_directories(pfad / o);
-        fs::copy(fs::path(ZEMO_DATEN_DIR) / "HTML", pfad / "HTML", fs::copy_options::recursive);
-        liga = std::make_unique<bench::VolleLiga>(pfad);
-        LigaEinstellungen& e = liga->a.L().Einstellungen;
+        LigaEinstellungen& e = liga.a.L().Einstellungen;
         e.Saison.set(2025);
         AlleHtmlOptionenSetzen(e);
         for (int i = 1; i <= kStaffeln; ++i) {
             const std::string name = "Staffel" + std::to_string(i);
             e.DateiName.set(name);
             e.Liga.set("Kreisliga " + std::to_string(i));
-            std::ofstream(liga->a.pfade.Pfad_Files / (name + ".Lga"), std::ios::binary)
-                << LigaBytes(liga->a.L());
+            std::ofstream(liga.a.pfade.Pfad_Files / (name + ".Lga"), std::ios::binary)
+                << LigaBytes(liga.a.L());
         }
-    }
-    ~Bezirk() {
-        std::error_code f;
-        fs::remove_all(pfad, f);
     }
 
     FrameworkVorgaben Vorgaben(bool alleStatistiken) {
@@ -67,8 +57,8 @@ struct Bezirk {
     }
 
     std::size_t Erstellen(bool alleStatistiken) {
-        liga->benutzer.antworten.assign(8 * kStaffeln, Antwort::Ok);
-        return FrameworkErstellen(liga->a, Vorgaben(alleStatistiken)).size();
+        liga.benutzer.antworten.assign(8 * kStaffeln, Antwort::Ok);
+        return FrameworkErstellen(liga.a, Vorgaben(alleStatistiken)).size();
     }
 };
 

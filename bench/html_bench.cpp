@@ -22,24 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zemo;
 
-// A program folder of its own with the shipped site templates, removed at the end.
-struct ProgrammOrdner {
-    fs::path pfad;
-    ProgrammOrdner() {
-        char muster[] = "/tmp/zemo-bench-XXXXXX";
-        if (!::mkdtemp(muster)) std::abort();
-        pfad = muster;
-        for (const char* o : {"Files", "Bericht", "Temp"}) fs::create_directories(pfad / o);
-        fs::copy(fs::path(ZEMO_DATEN_DIR) / "HTML", pfad / "HTML", fs::copy_options::recursive);
-    }
-    ~ProgrammOrdner() {
-        std::error_code f;
-        fs::remove_all(pfad, f);
-    }
-};
-
 struct Seite {
-    ProgrammOrdner ordner;
+    bench::SeitenOrdner ordner{fs::path(ZEMO_DATEN_DIR) / "HTML"};
     bench::VolleLiga liga{ordner.pfad};
     MersenneZufall zufall{20260315};
 

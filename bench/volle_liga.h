@@ -2,9 +2,14 @@
 // A full league for the benchmarks: 16 teams, 250 players, 240 played matches of the
 // sixteen-game system with line-ups, doubles and every game's sets.
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/anwendung.h"
@@ -15,6 +20,30 @@
 namespace zemo::bench {
 
 using zemo::test::LigaBauer;
+
+// A program folder of its own under /tmp with the given working folders, removed at the end.
+struct ProgrammOrdner {
+    std::filesystem::path pfad;
+
+    explicit ProgrammOrdner(std::initializer_list<const char*> ordner) {
+        char muster[] = "/tmp/zemo-bench-XXXXXX";
+        if (!::mkdtemp(muster)) std::abort();
+        pfad = muster;
+        for (const char* o : ordner) std::filesystem::create_directories(pfad / o);
+    }
+    ~ProgrammOrdner() {
+        std::error_code f;
+        std::filesystem::remove_all(pfad, f);
+    }
+};
+
+// The same with a copy of the site templates `vorlagen` in HTML/.
+struct SeitenOrdner : ProgrammOrdner {
+    explicit SeitenOrdner(const std::filesystem::path& vorlagen)
+        : ProgrammOrdner{"Files", "Bericht", "Temp"} {
+        std::filesystem::copy(vorlagen, pfad / "HTML", std::filesystem::copy_options::recursive);
+    }
+};
 
 struct VolleLiga {
     SkriptBenutzer benutzer;

@@ -29,6 +29,7 @@ pakete=(
     libpugixml-dev libzip-dev
     # printable documents: PDF with cairo and pango; the programs that read them back
     libcairo2-dev libpango1.0-dev libjpeg-dev poppler-utils libreoffice-writer-nogui python3-docx
+    unzip
 )
 
 fehlend=()

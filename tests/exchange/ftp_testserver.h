@@ -2,22 +2,13 @@
 // A real FTP server on a free loopback port for the length of a test: ftp_server.py beside
 // this file, started as a child process with a home folder of its own and stopped again.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
 #include <map>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "exchange/python_dienst.h"
 #include "hilfe/testhilfe.h"
-
-extern char** environ;
 
 namespace zemo::test {
 
@@ -39,51 +30,29 @@ public:
             (std::filesystem::path(ZEMO_TESTDATEN).parent_path() / "exchange" / "ftp_server.py")
                 .string();
         std::vector<std::string> worte = {
-            "/usr/bin/python3",          skript,       "--home",  home().string(), "--portdatei",
-            (ordner_ / "port").string(), "--benutzer", kBenutzer, "--passwort",    kPasswort};
+            skript,       "--home",  home().string(), "--portdatei", (ordner_ / "port").string(),
+            "--benutzer", kBenutzer, "--passwort",    kPasswort};
         if (art.tls) worte.insert(worte.end(), {"--tls", ordner_.pfad().string()});
         if (art.ohneMlsd) worte.push_back("--ohne-mlsd");
         if (!art.verboten.empty()) worte.insert(worte.end(), {"--verboten", art.verboten});
         if (art.feindlich >= 0)
             worte.insert(worte.end(), {"--feindlich", std::to_string(art.feindlich)});
-        std::vector<char*> argv;
-        for (std::string& w : worte) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("python3 startet nicht");
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(ordner_ / "port")) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = 0;
-                throw std::runtime_error("der FTP-Server endete beim Start");
-            }
-            if (std::chrono::steady_clock::now() > bis) throw std::runtime_error("kein Port");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        port_ = std::stoi(DateiInhalt(ordner_ / "port"));
+        server_.Starten("der FTP-Server", worte, ordner_ / "port");
     }
-    ~FtpTestServer() { Beenden(); }
     FtpTestServer(const FtpTestServer&) = delete;
     FtpTestServer& operator=(const FtpTestServer&) = delete;
 
     // The server goes away, as a crashed or unplugged one does.
-    void Beenden() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = 0;
-    }
+    void Beenden() { server_.Beenden(); }
 
-    int port() const { return port_; }
+    int port() const { return server_.port(); }
     std::filesystem::path home() const { return ordner_ / "home"; }
     // The certificate a TLS server made for itself.
     std::filesystem::path zertifikat() const { return ordner_ / "zertifikat.pem"; }
 
 private:
     TempOrdner ordner_;
-    pid_t pid_ = 0;
-    int port_ = 0;
+    PythonDienst server_;
 };
 
 // Every file below `ordner` by its relative path, with its bytes.

@@ -2,22 +2,13 @@
 // The stand-in of the online results service (tools/ranora-dienst) on a free loopback port for
 // the length of a test, with a data folder of its own, stopped again when the object goes.
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <filesystem>
-#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "exchange/python_dienst.h"
 #include "exchange/ranora_dienst.h"
 #include "hilfe/testhilfe.h"
-
-extern char** environ;
 
 namespace zemo::test {
 
@@ -43,33 +34,17 @@ public:
             (std::filesystem::path(ZEMO_TESTDATEN).parent_path().parent_path() / "tools" /
              "ranora-dienst")
                 .string();
-        std::vector<std::string> worte = {"/usr/bin/python3", skript,
-                                          "--port",           "0",
-                                          "--daten",          daten().string(),
-                                          "--portdatei",      (ordner_ / "port").string(),
-                                          "--verzoegerung",   std::to_string(verzoegerung)};
+        std::vector<std::string> worte = {skript,
+                                          "--port",
+                                          "0",
+                                          "--daten",
+                                          daten().string(),
+                                          "--portdatei",
+                                          (ordner_ / "port").string(),
+                                          "--verzoegerung",
+                                          std::to_string(verzoegerung)};
         worte.insert(worte.end(), mehr.begin(), mehr.end());
-        std::vector<char*> argv;
-        for (std::string& w : worte) argv.push_back(w.data());
-        argv.push_back(nullptr);
-        if (posix_spawn(&pid_, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-            throw std::runtime_error("python3 startet nicht");
-        const auto bis = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!std::filesystem::exists(ordner_ / "port")) {
-            int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
-                pid_ = 0;
-                throw std::runtime_error("der Dienst endete beim Start");
-            }
-            if (std::chrono::steady_clock::now() > bis) throw std::runtime_error("kein Port");
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        port_ = std::stoi(DateiInhalt(ordner_ / "port"));
-    }
-    ~RanoraDienstProzess() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
+        dienst_.Starten("der Dienst", worte, ordner_ / "port");
     }
     RanoraDienstProzess(const RanoraDienstProzess&) = delete;
     RanoraDienstProzess& operator=(const RanoraDienstProzess&) = delete;
@@ -80,16 +55,15 @@ public:
         DateiSchreiben(daten() / (datei + ".Lga"), ligaBytes);
         DateiSchreiben(daten() / (datei + ".ssy"), std::string(1840, '\x03'));
     }
-    int port() const { return port_; }
+    int port() const { return dienst_.port(); }
     RanoraAdressen Adressen() const {
-        return RanoraAdressenAusDienst("http://127.0.0.1:" + std::to_string(port_),
+        return RanoraAdressenAusDienst("http://127.0.0.1:" + std::to_string(dienst_.port()),
                                        "zemoabgleichlinx");
     }
 
 private:
     TempOrdner ordner_;
-    pid_t pid_ = 0;
-    int port_ = 0;
+    PythonDienst dienst_;
 };
 
 }  // namespace zemo::test
